@@ -1,0 +1,292 @@
+#pragma once
+// The controls the windows are built from. Each is a Qt widget with the
+// behaviour the program's handlers were written against:
+//  - a handler is a plain callable, bound after the control's settings are
+//    applied, so building a window runs no handler;
+//  - a push from code runs a button's handler even when it is disabled or
+//    hidden;
+//  - setting a value from code runs the control's handler for radio buttons,
+//    check boxes, pop-up menus, tab panels and text fields, but not for a list
+//    box's ListIndex nor for the mode button's MenuValue and Caption;
+//  - handlers run only when the value really changes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QMenu;
+class QTabBar;
+
+namespace vx {
+
+using Handler = std::function<void()>;
+using MouseHandler = std::function<bool(int x, int y)>;
+using MouseUpHandler = std::function<void(int x, int y)>;
+using KeyHandler = std::function<bool(const QString &key)>;
+using CellHandler = std::function<bool(int row, int column, int x, int y)>;
+
+// A picture kept by the program; compared by identity.
+using Picture = std::shared_ptr<const QPixmap>;
+
+class PushButton : public QPushButton {
+public:
+    explicit PushButton(QWidget *parent);
+    Handler Action;
+    // Runs the Action handler at once, whatever the button's state.
+    void Push();
+};
+
+class StaticText : public QLabel {
+public:
+    explicit StaticText(QWidget *parent);
+    MouseHandler MouseDown;
+    QString Text() const { return text(); }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+};
+
+class TextField : public QLineEdit {
+public:
+    explicit TextField(QWidget *parent);
+    Handler TextChange;
+    // Sees each typed key first; true keeps it from the field.
+    KeyHandler KeyDown;
+    QString Text() const { return text(); }
+    void setText(const QString &t) { QLineEdit::setText(t); }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+};
+
+class TextArea : public QPlainTextEdit {
+public:
+    explicit TextArea(QWidget *parent);
+    Handler TextChange;
+    QString Text() const { return toPlainText(); }
+    // Line breaks of any kind become "\n".
+    void setText(const QString &t);
+    // Keep the end of the text in view after each change (the activity log).
+    void setFollowEnd(bool on) { m_followEnd = on; }
+
+private:
+    bool m_followEnd = false;
+};
+
+class RadioButton : public QRadioButton {
+public:
+    explicit RadioButton(QWidget *parent);
+    // Runs when the button is turned on, by the user or by code.
+    Handler Action;
+    bool Value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+};
+
+class CheckBox : public QCheckBox {
+public:
+    explicit CheckBox(QWidget *parent);
+    // Runs on every change of the value, by the user or by code.
+    Handler Action;
+    bool Value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+};
+
+class GroupBox : public QGroupBox {
+public:
+    explicit GroupBox(QWidget *parent);
+    // Radio buttons placed "in" the group are exclusive among themselves.
+    void addRadio(RadioButton *b);
+
+private:
+    QButtonGroup *m_group;
+};
+
+class Separator : public QFrame {
+public:
+    explicit Separator(QWidget *parent);
+};
+
+class ImageWell : public QLabel {
+public:
+    explicit ImageWell(QWidget *parent);
+    MouseHandler MouseDown;
+    Handler MouseExit;
+    Picture Image() const { return m_image; }
+    void setImage(Picture p);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    Picture m_image;
+};
+
+// A button whose caption shows a choice and whose menu offers the choices.
+class BevelButton : public QToolButton {
+public:
+    explicit BevelButton(QWidget *parent);
+    // Runs after the user has chosen a menu item (MenuValue is set first).
+    Handler Action;
+    Handler Open;
+    QString Caption() const { return text(); }
+    void setCaption(const QString &c) { setText(c); }
+    // 0: no menu; any other value: a drop-down menu.
+    void setHasMenu(int kind);
+    int HasMenu() const { return m_hasMenu; }
+    void AddRow(const QString &item);
+    int MenuCount() const;
+    QString List(int i) const;
+    int MenuValue() const { return m_menuValue; }
+    void setMenuValue(int v) { m_menuValue = v; }
+    // The user's choice of item i, as the menu delivers it.
+    void choose(int i);
+
+private:
+    QMenu *m_menu;
+    int m_hasMenu = 0;
+    int m_menuValue = 0;
+};
+
+class PopupMenu : public QComboBox {
+public:
+    explicit PopupMenu(QWidget *parent);
+    // Runs when the chosen row changes, by the user or by code.
+    Handler Change;
+    MouseHandler MouseDown;
+    Handler MouseExit;
+    Handler Open;
+    void AddRow(const QString &row);
+    void DeleteAllRows();
+    void RemoveRow(int i);
+    int ListCount() const { return count(); }
+    QString List(int i) const { return itemText(i); }
+    int ListIndex() const { return currentIndex(); }
+    void setListIndex(int i);
+    QString Text() const { return currentText(); }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    bool m_silent = false;
+};
+
+class Listbox : public QTableWidget {
+public:
+    explicit Listbox(QWidget *parent);
+    // A press on a cell; true keeps the list from selecting the row.
+    CellHandler CellClick;
+    Handler Open;
+    Handler Close;
+    void AddRow(const QString &text);
+    void DeleteAllRows();
+    void RemoveRow(int i);
+    int ListCount() const { return rowCount(); }
+    // Selecting from code raises nothing; -1 selects nothing.
+    int ListIndex() const;
+    void setListIndex(int i);
+    QString Cell(int row, int column) const;
+    void setCell(int row, int column, const QString &text);
+    QString List(int row) const { return Cell(row, 0); }
+    bool CellCheck(int row, int column) const;
+    void setCellCheck(int row, int column, bool on);
+    // Column types: 0 default (text), 2 check box.
+    void setColumnType(int column, int type);
+    void setColumnCount(int n);
+    // Widths as "90%,10%" of the list's width, or points.
+    void setColumnWidths(const QString &widths);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    QTableWidgetItem *makeItem(int column, const QString &text) const;
+    void applyColumnWidths();
+    std::vector<int> m_columnTypes;
+    QString m_columnWidths;
+};
+
+// Tabs above a stack of pages; page children are placed in window coordinates.
+class TabPanel : public QWidget {
+public:
+    TabPanel(QWidget *parent, const QStringList &captions, bool smallTabs);
+    // Runs after every change of page, by a click or by code.
+    Handler Change;
+    MouseHandler MouseDown;
+    MouseUpHandler MouseUp;
+    Handler Open;
+    int Value() const;
+    void setValue(int v);
+    QWidget *page(int i) const;
+    int PanelCount() const;
+    QTabBar *tabBar() const { return m_tabs; }
+
+    // Lays out the tabs and pages for the panel's current size.
+    void arrange();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    QTabBar *m_tabs;
+    QFrame *m_body;
+    std::vector<QWidget *> m_pages;
+    bool m_silent = false;
+};
+
+// A stack of pages without tabs.
+class PagePanel : public QWidget {
+public:
+    PagePanel(QWidget *parent, int pages);
+    int Value() const;
+    void setValue(int v);
+    QWidget *page(int i) const;
+    int PanelCount() const;
+
+    void arrange();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    std::vector<QWidget *> m_pages;
+    int m_value = 0;
+};
+
+class Timer : public QObject {
+public:
+    explicit Timer(QObject *parent);
+    Handler Action;
+    // 0 off, 1 a single shot after Period, 2 repeating.
+    int Mode() const { return m_mode; }
+    void setMode(int m);
+    int Period() const { return m_period; }
+    void setPeriod(int ms);
+
+private:
+    QTimer m_timer;
+    int m_mode = 0;
+    int m_period = 1000;
+};
+
+// Places w at (left, top) given in the coordinates of `origin` (the window's
+// content), whatever container w lies in.
+void place(QWidget *w, QWidget *origin, int left, int top, int width, int height);
+
+} // namespace vx

@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+namespace vx {
+
+// One item of a drop: the text it carries.
+struct DragItem {
+    QString Text;
+};
+
+} // namespace vx

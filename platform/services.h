@@ -1,0 +1,43 @@
+#pragma once
+// The desktop services the program calls on: message box, beep, sound, the
+// web/mail opener, the Shift key and the clipboard. Tests install their own
+// Services so that nothing blocks on a modal box or needs a sound device.
+#include <QString>
+#include <memory>
+
+namespace vx {
+
+class Services {
+public:
+    virtual ~Services() = default;
+    // Modal message box; returns when the user has dismissed it.
+    virtual void msgBox(const QString &text);
+    virtual void beep();
+    // Plays a sound file; does nothing when it cannot.
+    virtual void playSound(const QString &path);
+    // Opens a web or mail address in the user's program for it.
+    virtual void showURL(const QString &url);
+    // Whether Shift is held at this moment.
+    virtual bool shiftKey();
+    virtual QString clipboardText();
+    virtual void setClipboardText(const QString &text);
+
+    // The services in use; the desktop ones unless replaced.
+    static Services &get();
+    // Replaces the services in use (nullptr restores the desktop ones) and
+    // returns the previous replacement.
+    static Services *install(Services *s);
+};
+
+// A sound loaded from a file; playing goes through the services.
+class Sound {
+public:
+    explicit Sound(QString path) : m_path(std::move(path)) {}
+    void Play() const { Services::get().playSound(m_path); }
+    const QString &path() const { return m_path; }
+
+private:
+    QString m_path;
+};
+
+} // namespace vx

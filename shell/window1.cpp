@@ -1,0 +1,154 @@
+#include "shell/window1.h"
+
+#include "shell/menubar.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPointer>
+
+namespace vx {
+namespace {
+QPointer<Window1> g_window1;
+} // namespace
+
+Window1 &Window1::instance()
+{
+    if (!g_window1) {
+        g_window1 = new Window1;
+        g_window1->openControls();
+        g_window1->Event_Open();
+    }
+    return *g_window1;
+}
+
+Window1 *Window1::existing() { return g_window1.data(); }
+
+Window1::Window1() : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    fmt = QStringLiteral("\"0.0#############e+##\"");
+    pcconvert = 0;
+    popcon = 0;
+    choices.clear();
+    changeit.clear();
+    iload = 0;
+    formnumber = 1;
+    quad = 0;
+    twodim = 0;
+    tabclk = 0;
+    knum3.clear();
+    Layout();
+    CreateControls();
+    bindHandlers();
+}
+
+Window1::~Window1() = default;
+
+void Window1::Layout()
+{
+    // The menus are not drawn inside the window, whose smallest size is the
+    // 64 x 96 target; their shortcuts work from it, and a right click on the
+    // window offers them.
+    MenuBar1 &bar = MenuBar1::instance();
+    addActions(bar.shortcutActions());
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(bar.FileMenu()->menuAction());
+    addAction(bar.EditMenu()->menuAction());
+    for (QMenu *m : {bar.FileMenu(), bar.EditMenu()})
+        connect(m, &QMenu::aboutToShow, this, [this] {
+            if (isActiveWindow())
+                Event_EnableMenuItems();
+        });
+
+    // A floating window: it stays above other programs' windows; it can be
+    // moved, minimised and closed, but not resized or maximised.
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setWindowTitle("VELARNO");
+    m_canvas = new QWidget(this);
+    m_canvas->setGeometry(0, 0, 800, 900);
+    setSize(800, 900);
+}
+
+void Window1::setSize(int w, int h)
+{
+    setFixedSize(w, h);
+}
+
+MenuBar1 &Window1::MenuBar() const { return MenuBar1::instance(); }
+
+QWidget *Window1::control(const QString &name) const { return qobject_cast<QWidget *>(m_byName.value(name)); }
+
+QObject *Window1::controlObject(const QString &name) const { return m_byName.value(name); }
+
+void Window1::openControls()
+{
+    // Every control's open handler runs before the window's own.
+    if (BevelButton1->Open)
+        BevelButton1->Open();
+    if (TabPanel1->Open)
+        TabPanel1->Open();
+    if (PopupMenu2->Open)
+        PopupMenu2->Open();
+    if (TabPanel2->Open)
+        TabPanel2->Open();
+    if (Listbox3->Open)
+        Listbox3->Open();
+}
+
+void Window1::TabPanel1_Open() {}
+
+void Window1::AcceptTextDrop()
+{
+    m_acceptTextDrop = true;
+    setAcceptDrops(true);
+}
+
+void Window1::closeEvent(QCloseEvent *e)
+{
+    if (Listbox3->Close)
+        Listbox3->Close();
+    QWidget::closeEvent(e);
+}
+
+void Window1::dragEnterEvent(QDragEnterEvent *e)
+{
+    if (m_acceptTextDrop && e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void Window1::dragMoveEvent(QDragMoveEvent *e)
+{
+    if (m_acceptTextDrop && e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void Window1::dropEvent(QDropEvent *e)
+{
+    if (!m_acceptTextDrop || !e->mimeData()->hasText())
+        return;
+    e->acceptProposedAction();
+    Event_DropObject(DragItem{e->mimeData()->text()}, 0);
+}
+
+QAction *Window1::EditMenu() const { return MenuBar().item("EditMenu"); }
+QAction *Window1::EditSelectAll() const { return MenuBar().item("EditSelectAll"); }
+QAction *Window1::UntitledMenu0() const { return MenuBar().item("UntitledMenu0"); }
+QAction *Window1::EditClear() const { return MenuBar().item("EditClear"); }
+QAction *Window1::EditPaste() const { return MenuBar().item("EditPaste"); }
+QAction *Window1::EditCopy() const { return MenuBar().item("EditCopy"); }
+QAction *Window1::EditCut() const { return MenuBar().item("EditCut"); }
+QAction *Window1::UntitledMenu1() const { return MenuBar().item("UntitledMenu1"); }
+QAction *Window1::EditUndo() const { return MenuBar().item("EditUndo"); }
+QAction *Window1::FileMenu() const { return MenuBar().item("FileMenu"); }
+QAction *Window1::FileQuit() const { return MenuBar().item("FileQuit"); }
+
+void Window1::Event_EnableMenuItems()
+{
+    EditCopy()->setEnabled(true);
+    EditPaste()->setEnabled(true);
+}
+
+} // namespace vx

@@ -1,0 +1,31 @@
+#pragma once
+// The introduction window's texts, numbered from 1.
+#include <QString>
+
+namespace vx::introtexts {
+
+inline const QString kTexts[21] = {
+    QString(),
+    QStringLiteral("Welcome to the Itrodution to Velarno.\nBoth the \"Finished\" Button and The \"Continue\" Button\nwill close this window and activate  Velarno. If you click \"Finished\", this window will not be shown again unless you hold down the shift key while activating Velarno."),
+    QStringLiteral("Hold the shift key down while clicking on a button or tab to see information about it here.\nThis applies to objects in the picture not to the two active buttons at the bottom of this window."),
+    QStringLiteral("Welcome to the Itrodution to Velarno.\nBoth the 'Finished' Button and The 'Continue' Button will close this window and activate  Velarno. If you click 'Finished', this window will not be shown again unless you hold down the shift key while activating Velarno."),
+    QStringLiteral("Do get information about any button or tab, hold down the shift key while clicking on it\nThis applies to objects in the picture not to the two active buttons at the bottom of this window."),
+    QStringLiteral("Hold the shift key down while clicking on any button or tab to see information about it here.\nThis applies to objects in the picture not to the two active buttons at the bottom of this window."),
+    QStringLiteral("Your choices here are\nCalculate\nConvert\nSolve\nPhysical Data\nEvaluate\nSettings\n--\nYour choices correspond to, and in the full window mode will activate, the tabs on the right. Except that, both 'Calculate' and 'Evaluate'  activate the  'Calculate' tab configured differently in each case.\n--\nIn the Desk Accessory  (small window) mode choosing the settings mode will display only the settings tab panel. Close the settings panel by using the 'Back' button at the bottom."),
+    QStringLiteral("In the Desk Accessory mode you drop  input here and, according to the setting you have chosen above under 'Action', if an answer is available it will return the result to the clipboard, blink and beep. If no answer is returned any error will be recorded in the log.\n\nYou can click the target to go to the Application (full window) mode, and click it again to return to the small window."),
+    QStringLiteral("This allows you to set and save your mathematical, search and default conversion preferences."),
+    QStringLiteral("This contains information to aid you in selecting your prefferences."),
+    QStringLiteral("This tab displays the log of all your activities as well as any error messages. At your option you can save the log as a text file to  the folder containing this application."),
+    QStringLiteral("When you choose an action, either by using the drop-down 'Action' menu or by clicking a tab in the large tab panel at the right, instructions will be displayed here. The button below this text will supply additional information. this information will be moved to the clipboard for use in other applications and can be directly read in the clip viewer window under the 'Welcome' tab."),
+    QStringLiteral("The 'Welcome' tab is displayed here. It contains basic information, a link to the Velarno website, and the clip viewer"),
+    QStringLiteral("This tab contains a calculator keypad with some special keys. It can be used to make standard calculations plus it can be used to construct formulas in up to two variables, save them, and evaluate them.\n If 'Evaluate' is chosen in the 'Action' drop-down menu the 'Calculate' tab will also display a list of the formulas you have created and saved. You can select a formula for evaluation by simply clicking on it.\nThe selected formula can even be evaluated with Velarno in the small window mode. For example, if you have selected the Pythagorean Equation, sqrt(x^2+y^2), and from your working document drag 3;4 to the target, the target will blink, beep and put 5 in the clipboard ready for pasting into your document."),
+    QStringLiteral("The 'Solve' tab features the ability to solve arbitrary quadratic equations and to find the solutions to two equations in two unknowns."),
+    QStringLiteral("There are about 300 currently available conversions which are easily accessed here. In addition, complex and custom conversions are facilitated. For example, if you wish to change seconds to hours in gallons/second or seconds/gallon, you would use the same conversion but apply it differently. This you can now do at the push of a button. You can also simply chain the conversions. In the current example you could now convert gallons to liters in either one, ending up with liters/hour or hours/liter."),
+    QStringLiteral("In Velarnix you can search for Physical Data. You can search using your own words or you can search by using the keywords in a provided list. Having selected one of these terms you can add to it by selecting from a drop-down menu additional terms which go with the word you selected . For example if you select only 'electron' you will get all information available about the electron. Or you could use the drop-down menu to select 'mass' if all you want to know is the electron's mass."),
+    QStringLiteral("If your email client is configured to send mail, using this button woll open an email message addressed to Velarno with the word 'Velarno' (for handling purposes) in the subject heading and instructions in the body of the email advising on what information, if any, should be included."),
+    QStringLiteral("If you are in the Desk Accessory mode and choose 'Settings' the window will open far enough to set and save your preferences. To return to the small window, use this button."),
+    QStringLiteral("The information displayed above will be instructions for whatever tab (activity) is chosen in the tab panel at the right. For each activity there is more information available, if needed, and can be accessed with this button. The information will be moved to the clipboard and can be read in the clipboard viewer under the 'Welcome' tab."),
+    QStringLiteral("The 'Reset' button resets the clipboard viewer to the original text shown here (above) after it has been used to read a clipboard. This is not required."),
+};
+
+} // namespace vx::introtexts

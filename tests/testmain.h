@@ -1,0 +1,31 @@
+#pragma once
+// Shared entry for the test programs: a headless QApplication and a private
+// home folder, set up before Qt reads the environment.
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace velarnix_test {
+
+inline int runAllTests(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // A private home even when the test binary is started by hand.
+    static QTemporaryDir home(QDir::tempPath() + "/velarnix-test-home-XXXXXX");
+    const QByteArray h = home.path().toUtf8();
+    setenv("HOME", h.constData(), 1);
+    setenv("XDG_DATA_HOME", (h + "/.local/share").constData(), 1);
+    setenv("XDG_CONFIG_HOME", (h + "/.config").constData(), 1);
+    setenv("XDG_CACHE_HOME", (h + "/.cache").constData(), 1);
+    setenv("XDG_RUNTIME_DIR", (h + "/runtime").constData(), 1);
+    QDir().mkpath(h + "/runtime");
+    QFile::setPermissions(h + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace velarnix_test
