@@ -41,7 +41,10 @@ Window1::Window1() : QWidget(nullptr)
     knum3.clear();
     Layout();
     CreateControls();
-    bindHandlers();
+    bindShellHandlers();
+    bindQueryHandlers();
+    bindReferenceHandlers();
+    bindCalculatorHandlers();
 }
 
 Window1::~Window1() = default;

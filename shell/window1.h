@@ -375,7 +375,12 @@ private:
     void openControls();
     template <typename T, typename... Args>
     T *make(T *&slot, const char *name, QWidget *parent, Args &&...args);
-    void bindHandlers();
+    // Each part of the program binds the handlers it defines, in its own
+    // folder; building the window binds them after every control is made.
+    void bindShellHandlers();
+    void bindQueryHandlers();
+    void bindReferenceHandlers();
+    void bindCalculatorHandlers();
 
     QWidget *m_canvas = nullptr;
     QStringList m_names;

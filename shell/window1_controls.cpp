@@ -523,10 +523,4 @@ void Window1::_CreateControls4()
     StaticText27->setVisible(false);
 }
 
-// Each part of the program binds the handlers it has built.
-void Window1::bindHandlers()
-{
-    TabPanel1->Open = [this] { TabPanel1_Open(); };
-}
-
 } // namespace vx

@@ -1,0 +1,7 @@
+#include "shell/window1.h"
+
+namespace vx {
+
+void Window1::bindQueryHandlers() {}
+
+} // namespace vx
