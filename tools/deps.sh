@@ -4,6 +4,7 @@ set -euo pipefail
 pkgs=(build-essential cmake pkg-config
       qt6-base-dev qt6-multimedia-dev libgl-dev
       libgtest-dev libbenchmark-dev
+      clang libclang-rt-14-dev
       xvfb xauth xclip units)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,0 +1,472 @@
+#include "platform/scriptengine.h"
+
+#include "platform/text.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+namespace {
+
+struct Fault {
+    int line = 0;
+    int number = 0;
+};
+
+enum class Tok { End, Number, Name, String, Punct, Bad };
+
+struct Token {
+    Tok kind = Tok::End;
+    char punct = 0;     // + - * / ^ ( ) , =
+    double number = 0;
+    QStringView text;   // a name's letters
+    QString string;     // a string literal's contents
+};
+
+bool isLetter(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+using Fn = double (*)(double);
+
+Fn function(QStringView name)
+{
+    static const struct {
+        const char16_t *name;
+        Fn fn;
+    } table[] = {
+        {u"sin", [](double a) { return std::sin(a); }},   {u"cos", [](double a) { return std::cos(a); }},
+        {u"tan", [](double a) { return std::tan(a); }},   {u"asin", [](double a) { return std::asin(a); }},
+        {u"acos", [](double a) { return std::acos(a); }}, {u"atan", [](double a) { return std::atan(a); }},
+        {u"exp", [](double a) { return std::exp(a); }},   {u"log", [](double a) { return std::log(a); }},
+        {u"sqrt", [](double a) { return std::sqrt(a); }},
+    };
+    for (const auto &f : table)
+        if (name.compare(QStringView(f.name), Qt::CaseInsensitive) == 0)
+            return f.fn;
+    return nullptr;
+}
+
+// Reads one line of the script, token by token, and evaluates the expression
+// on it while parsing. Every routine returns false once a fault is recorded,
+// and the caller stops at once.
+class LineParser
+{
+public:
+    LineParser(QStringView line, int lineNo, Fault &fault) : s_(line), lineNo_(lineNo), fault_(fault) { advance(); }
+
+    const Token &cur() const { return tok_; }
+    bool fail(int number)
+    {
+        if (fault_.number == 0)
+            fault_ = {lineNo_, number};
+        return false;
+    }
+    bool isPunct(char c) const { return tok_.kind == Tok::Punct && tok_.punct == c; }
+    bool isName(const char16_t *word) const
+    {
+        return tok_.kind == Tok::Name && tok_.text.compare(QStringView(word), Qt::CaseInsensitive) == 0;
+    }
+    bool expectPunct(char c)
+    {
+        if (!isPunct(c))
+            return fail(ScriptEngine::SyntaxError);
+        return advance();
+    }
+    bool expectName(const char16_t *word)
+    {
+        if (!isName(word))
+            return fail(ScriptEngine::SyntaxError);
+        return advance();
+    }
+    // The variable x; another name is undefined, anything else a syntax fault.
+    bool expectX()
+    {
+        if (tok_.kind == Tok::Name && !isName(u"x"))
+            return fail(ScriptEngine::UndefinedIdentifier);
+        return expectName(u"x");
+    }
+    bool expectEnd() { return tok_.kind == Tok::End || fail(ScriptEngine::SyntaxError); }
+
+    bool advance();
+    bool expression(double &v);
+
+private:
+    bool term(double &v);
+    bool unary(double &v);
+    bool power(double &v);
+    bool powerOperand(double &v);
+    bool primary(double &v);
+    bool enter()
+    {
+        if (++depth_ > ScriptEngine::MaxDepth)
+            return fail(ScriptEngine::StackOverflow);
+        return true;
+    }
+
+    QStringView s_;
+    qsizetype pos_ = 0;
+    int lineNo_;
+    Fault &fault_;
+    Token tok_;
+    int depth_ = 0;
+
+    struct Depth {
+        explicit Depth(int &d) : d_(d) {}
+        ~Depth() { --d_; }
+        int &d_;
+    };
+};
+
+bool LineParser::advance()
+{
+    const qsizetype n = s_.size();
+    while (pos_ < n && (s_[pos_] == u' ' || s_[pos_] == u'\t'))
+        ++pos_;
+    tok_ = Token{};
+    if (pos_ >= n)
+        return true;
+    const char16_t c = s_[pos_].unicode();
+    const qsizetype start = pos_;
+
+    if (isDigit(c) || (c == u'.' && pos_ + 1 < n && isDigit(s_[pos_ + 1].unicode()))) {
+        while (pos_ < n && isDigit(s_[pos_].unicode()))
+            ++pos_;
+        if (pos_ < n && s_[pos_] == u'.') {
+            ++pos_;
+            while (pos_ < n && isDigit(s_[pos_].unicode()))
+                ++pos_;
+        }
+        // An "e" is an exponent only with digits after it; "2exp(1)" is a
+        // number followed by a name, which the grammar then refuses.
+        if (pos_ < n && (s_[pos_] == u'e' || s_[pos_] == u'E')) {
+            qsizetype k = pos_ + 1;
+            if (k < n && (s_[k] == u'+' || s_[k] == u'-'))
+                ++k;
+            if (k < n && isDigit(s_[k].unicode())) {
+                pos_ = k;
+                while (pos_ < n && isDigit(s_[pos_].unicode()))
+                    ++pos_;
+            }
+        }
+        if (pos_ - start > ScriptEngine::MaxNumberLength)
+            return fail(ScriptEngine::SyntaxError);
+        std::string digits;
+        digits.reserve(std::size_t(pos_ - start));
+        for (qsizetype i = start; i < pos_; ++i)
+            digits += char(s_[i].unicode());
+        tok_.kind = Tok::Number;
+        tok_.number = ParseDecimal(digits);
+        return true;
+    }
+    if (isLetter(c)) {
+        while (pos_ < n && (isLetter(s_[pos_].unicode()) || isDigit(s_[pos_].unicode())))
+            ++pos_;
+        tok_.kind = Tok::Name;
+        tok_.text = s_.mid(start, pos_ - start);
+        return true;
+    }
+    if (c == u'"') {
+        // A string literal; "" inside it stands for one quote.
+        ++pos_;
+        for (;;) {
+            if (pos_ >= n)
+                return fail(ScriptEngine::SyntaxError);
+            if (s_[pos_] == u'"') {
+                if (pos_ + 1 < n && s_[pos_ + 1] == u'"') {
+                    tok_.string += u'"';
+                    pos_ += 2;
+                    continue;
+                }
+                ++pos_;
+                break;
+            }
+            tok_.string += s_[pos_++];
+        }
+        tok_.kind = Tok::String;
+        return true;
+    }
+    switch (c) {
+    case u'+': case u'-': case u'*': case u'/': case u'^': case u'(': case u')': case u',': case u'=':
+        ++pos_;
+        tok_.kind = Tok::Punct;
+        tok_.punct = char(c);
+        return true;
+    default:
+        return fail(ScriptEngine::SyntaxError);
+    }
+}
+
+bool LineParser::expression(double &v)
+{
+    if (!enter())
+        return false;
+    Depth guard(depth_);
+    if (!term(v))
+        return false;
+    while (isPunct('+') || isPunct('-')) {
+        const char op = tok_.punct;
+        double r = 0;
+        if (!advance() || !term(r))
+            return false;
+        v = op == '+' ? v + r : v - r;
+    }
+    return true;
+}
+
+bool LineParser::term(double &v)
+{
+    if (!unary(v))
+        return false;
+    while (isPunct('*') || isPunct('/')) {
+        const char op = tok_.punct;
+        double r = 0;
+        if (!advance() || !unary(r))
+            return false;
+        v = op == '*' ? v * r : v / r;
+    }
+    return true;
+}
+
+bool LineParser::unary(double &v)
+{
+    if (!isPunct('-') && !isPunct('+'))
+        return power(v);
+    if (!enter())
+        return false;
+    Depth guard(depth_);
+    const bool negate = tok_.punct == '-';
+    if (!advance() || !unary(v))
+        return false;
+    if (negate)
+        v = -v;
+    return true;
+}
+
+bool LineParser::power(double &v)
+{
+    if (!primary(v))
+        return false;
+    while (isPunct('^')) {
+        double r = 0;
+        if (!advance() || !powerOperand(r))
+            return false;
+        v = std::pow(v, r);
+    }
+    return true;
+}
+
+bool LineParser::powerOperand(double &v)
+{
+    if (!isPunct('-') && !isPunct('+'))
+        return primary(v);
+    if (!enter())
+        return false;
+    Depth guard(depth_);
+    const bool negate = tok_.punct == '-';
+    if (!advance() || !powerOperand(v))
+        return false;
+    if (negate)
+        v = -v;
+    return true;
+}
+
+bool LineParser::primary(double &v)
+{
+    switch (tok_.kind) {
+    case Tok::Number:
+        v = tok_.number;
+        return advance();
+    case Tok::Punct:
+        if (tok_.punct != '(')
+            return fail(ScriptEngine::SyntaxError);
+        if (!advance() || !expression(v))
+            return false;
+        return expectPunct(')');
+    case Tok::Name: {
+        const Fn fn = function(tok_.text);
+        if (!fn)
+            return fail(ScriptEngine::UndefinedIdentifier);
+        if (!advance())
+            return false;
+        if (!isPunct('('))
+            return fail(ScriptEngine::NotEnoughParameters);
+        if (!advance())
+            return false;
+        if (isPunct(')'))
+            return fail(ScriptEngine::NotEnoughParameters);
+        double a = 0;
+        if (!expression(a))
+            return false;
+        if (isPunct(','))
+            return fail(ScriptEngine::TooManyParameters);
+        if (!expectPunct(')'))
+            return false;
+        v = fn(a);
+        return true;
+    }
+    default:
+        return fail(ScriptEngine::SyntaxError);
+    }
+}
+
+// The source cut at CR LF, CR and LF.
+std::vector<QStringView> lines(const QString &source)
+{
+    std::vector<QStringView> r;
+    const QStringView s(source);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'\r' || s[i] == u'\n') {
+            r.push_back(s.mid(start, i - start));
+            if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    r.push_back(s.mid(start));
+    return r;
+}
+
+} // namespace
+
+QString ScriptEngine::ErrorMessage(int errorNumber)
+{
+    static const char *const messages[] = {
+        nullptr,
+        "Syntax does not make sense.",
+        "Type mismatch.",
+        "Select Case does not support that type of expression.",
+        "The compiler is not implemented (obsolete).",
+        "The parser's internal stack has overflowed.",
+        "Too many parameters for this function.",
+        "Not enough parameters for this function call.",
+        "Wrong number of parameters for this function call.",
+        "Parameters are incompatible with this function.",
+        "Assignment of an incompatible data type.",
+        "Undefined identifier.",
+        "Undefined operator.",
+        "Logic operations require Boolean operands.",
+        "Array bounds must be integers.",
+        "Can't call a non-function.",
+        "Can't get an element from something that isn't an array.",
+        "Not enough subscripts for this array's dimensions.",
+        "Too many subscripts for this array's dimensions.",
+        "Can't assign an entire array.",
+        "Can't use an entire array in an expression.",
+        "Can't pass an expression as a ByRef parameter.",
+        "Duplicate identifier.",
+        "The backend code generator failed.",
+        "Ambiguous call to overloaded method.",
+        "Multiple inheritance is not allowed.",
+        "Cannot create an instance of an interface.",
+        "Cannot implement a class as though it were an interface.",
+        "Cannot inherit from something that is not a class.",
+        "This class does not fully implement the specified interface.",
+        "Event handlers cannot live outside of a class.",
+        "It is not legal to ignore the result of a function call.",
+        "Can't use 'Self' keyword outside of a class.",
+        "Can't use 'Me' keyword outside of a class.",
+        "Can't return a value from a Sub.",
+        "An exception object required here.",
+        nullptr, nullptr, nullptr, nullptr,
+        "Destructors can't have parameters.",
+        "Can't use 'Super' keyword outside of a class.",
+        "Can't use 'Super' keyword in a class that has no parent.",
+    };
+    constexpr int count = int(sizeof messages / sizeof messages[0]);
+    if (errorNumber > 0 && errorNumber < count && messages[errorNumber])
+        return QString::fromLatin1(messages[errorNumber]);
+    return QStringLiteral("unknown error");
+}
+
+void ScriptEngine::Event_Print(const QString &) {}
+void ScriptEngine::Event_CompilerError(int, int, const QString &) {}
+void ScriptEngine::Event_RuntimeError(int, const QString &) {}
+
+void ScriptEngine::Reset()
+{
+    compiled_ = false;
+    program_ = Program{};
+}
+
+bool ScriptEngine::compile()
+{
+    Fault fault;
+    Program p;
+    p.source = Source;
+    const std::vector<QStringView> text = lines(p.source);
+
+    // The three lines, each checked in turn; the first fault ends compilation.
+    const auto check = [&]() -> bool {
+        {
+            LineParser l(text[0], 1, fault);
+            if (!(l.expectName(u"dim") && l.expectName(u"x") && l.expectName(u"as") && l.expectName(u"double")
+                  && l.expectEnd()))
+                return false;
+        }
+        if (text.size() < 2)
+            return fault = {2, SyntaxError}, false;
+        {
+            LineParser l(text[1], 2, fault);
+            if (!(l.expectX() && l.expectPunct('=') && l.expression(p.x) && l.expectEnd()))
+                return false;
+        }
+        if (text.size() < 3)
+            return fault = {3, SyntaxError}, false;
+        {
+            LineParser l(text[2], 3, fault);
+            if (!l.expectName(u"print"))
+                return false;
+            if (l.isName(u"format")) {
+                p.useFormat = true;
+                if (!(l.advance() && l.expectPunct('(') && l.expectX() && l.expectPunct(',')))
+                    return false;
+                if (l.cur().kind != Tok::String)
+                    return l.fail(SyntaxError);
+                p.mask = l.cur().string;
+                if (!(l.advance() && l.expectPunct(')') && l.expectEnd()))
+                    return false;
+            } else if (!(l.expectName(u"str") && l.expectPunct('(') && l.expectX() && l.expectPunct(')')
+                         && l.expectEnd())) {
+                return false;
+            }
+        }
+        if (text.size() > 3)
+            return fault = {4, SyntaxError}, false;
+        return true;
+    };
+
+    if (!check()) {
+        // The parsers stop on the first fault, so one is always recorded;
+        // the fallback only guards against a silent refusal.
+        if (fault.number == 0)
+            fault = {1, SyntaxError};
+        compiled_ = false;
+        Event_CompilerError(fault.line, fault.number, ErrorMessage(fault.number));
+        return false;
+    }
+    program_ = std::move(p);
+    compiled_ = true;
+    return true;
+}
+
+bool ScriptEngine::Precompile() { return compile(); }
+
+void ScriptEngine::Run()
+{
+    if (!(compiled_ && program_.source == Source) && !compile())
+        return;
+    QString out;
+    try {
+        out = program_.useFormat ? Format(program_.x, program_.mask) : Str(program_.x);
+    } catch (const std::exception &e) {
+        Event_RuntimeError(program_.printLine, QString::fromLocal8Bit(e.what()));
+        return;
+    }
+    Event_Print(out);
+}
+
+} // namespace vx
