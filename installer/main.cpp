@@ -1,0 +1,11 @@
+#include "app.h"
+#include "window1.h"
+
+int main(int argc, char **argv)
+{
+    App app(argc, argv);
+    App::setApplicationName(QStringLiteral("velarnix-installer"));
+    Window1 w;
+    w.show();
+    return App::exec();
+}
