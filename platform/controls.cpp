@@ -6,9 +6,57 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <algorithm>
 #include <QTabBar>
 
 namespace vx {
+namespace {
+
+// A tab bar whose tabs can be given fixed widths.
+class TabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    std::vector<int> widths;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        QSize s = QTabBar::tabSizeHint(index);
+        if (index >= 0 && index < int(widths.size()) && widths[size_t(index)] > 0)
+            s.setWidth(widths[size_t(index)]);
+        return s;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+// A font no larger than `font` in which `text` fits `room` points, down to
+// 7 points; narrower letters are tried before going smaller than that.
+QFont fittingFont(QFont font, const QString &text, int room)
+{
+    auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= room; };
+    while (!fits() && font.pointSizeF() > 7)
+        font.setPointSizeF(std::max(7.0, font.pointSizeF() - 0.5));
+    if (!fits())
+        font.setStretch(QFont::Condensed);
+    return font;
+}
+
+// Draws a check box or radio button with its caption shrunk to its width.
+void paintFitted(QWidget *w, QStyleOptionButton &opt, QStyle::SubElement contents, QStyle::ControlElement control)
+{
+    QStylePainter p(w);
+    const QRect label = w->style()->subElementRect(contents, &opt, w);
+    const QFont f = fittingFont(w->font(), opt.text, label.width() - 2);
+    p.setFont(f);
+    opt.fontMetrics = QFontMetrics(f);
+    p.drawControl(control, opt);
+}
+
+} // namespace
 
 void place(QWidget *w, QWidget *origin, int left, int top, int width, int height)
 {
@@ -89,12 +137,26 @@ void TextArea::setText(const QString &t)
         moveCursor(QTextCursor::End);
 }
 
+void RadioButton::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    paintFitted(this, opt, QStyle::SE_RadioButtonContents, QStyle::CE_RadioButton);
+}
+
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
 {
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && Action)
             Action();
     });
+}
+
+void CheckBox::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    paintFitted(this, opt, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox);
 }
 
 CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
@@ -173,6 +235,27 @@ QString BevelButton::List(int i) const
 {
     const auto acts = m_menu->actions();
     return (i >= 0 && i < acts.size()) ? acts[i]->text() : QString();
+}
+
+void BevelButton::paintEvent(QPaintEvent *)
+{
+    // The caption is the mode and must be read in a narrow button: it keeps
+    // clear of the menu's arrow, gets a smaller font when it does not fit and
+    // is cut short only as a last resort.
+    QStylePainter p(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    int arrow = 0;
+    if (opt.features & QStyleOptionToolButton::HasMenu)
+        arrow = std::max(0, style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, this) - 5);
+    const QRect room = rect().adjusted(2 + arrow / 2, 0, -2 - arrow, 0);
+    const QFont f = fittingFont(font(), caption, room.width());
+    p.setFont(f);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(room, Qt::AlignCenter, QFontMetrics(f).elidedText(caption, Qt::ElideRight, room.width()));
 }
 
 void BevelButton::choose(int i)
@@ -384,7 +467,7 @@ void Listbox::mousePressEvent(QMouseEvent *e)
 }
 
 TabPanel::TabPanel(QWidget *parent, const QStringList &captions, bool smallTabs)
-    : QWidget(parent), m_tabs(new QTabBar(this)), m_body(new QFrame(this))
+    : QWidget(parent), m_tabs(new TabBar(this)), m_body(new QFrame(this))
 {
     m_tabs->setDrawBase(false);
     m_tabs->setExpanding(false);
@@ -429,10 +512,32 @@ QWidget *TabPanel::page(int i) const
 
 int TabPanel::PanelCount() const { return m_tabs->count(); }
 
+void TabPanel::setTabWidths(int left, const std::vector<int> &widths)
+{
+    m_tabLeft = left;
+    auto *bar = static_cast<TabBar *>(m_tabs);
+    bar->widths = widths;
+    bar->setElideMode(Qt::ElideNone);
+    // A caption wider than its tab gets a smaller font rather than being cut.
+    const int padding = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    QFont f = bar->font();
+    auto fits = [&] {
+        const QFontMetrics fm(f);
+        for (int i = 0; i < bar->count() && i < int(widths.size()); ++i)
+            if (fm.horizontalAdvance(bar->tabText(i)) + padding > widths[size_t(i)])
+                return false;
+        return true;
+    };
+    while (f.pointSizeF() > 6 && !fits())
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    bar->setFont(f);
+    arrange();
+}
+
 void TabPanel::arrange()
 {
     const int h = m_tabs->sizeHint().height();
-    m_tabs->setGeometry(8, 0, width() - 16, h);
+    m_tabs->setGeometry(m_tabLeft, 0, width() - 2 * m_tabLeft, h);
     m_body->setGeometry(0, h - 1, width(), height() - h + 1);
     for (QWidget *pg : m_pages)
         pg->setGeometry(m_body->rect());

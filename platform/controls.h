@@ -92,6 +92,9 @@ public:
     Handler Action;
     bool Value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -101,6 +104,9 @@ public:
     Handler Action;
     bool Value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 };
 
 class GroupBox : public QGroupBox {
@@ -153,6 +159,9 @@ public:
     void setMenuValue(int v) { m_menuValue = v; }
     // The user's choice of item i, as the menu delivers it.
     void choose(int i);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     QMenu *m_menu;
@@ -235,6 +244,9 @@ public:
     QWidget *page(int i) const;
     int PanelCount() const;
     QTabBar *tabBar() const { return m_tabs; }
+    // Tabs of fixed widths, the first starting `left` points into the panel,
+    // so that the tabs stand exactly where pictures of the window show them.
+    void setTabWidths(int left, const std::vector<int> &widths);
 
     // Lays out the tabs and pages for the panel's current size.
     void arrange();
@@ -248,6 +260,7 @@ private:
     QFrame *m_body;
     std::vector<QWidget *> m_pages;
     bool m_silent = false;
+    int m_tabLeft = 8;
 };
 
 // A stack of pages without tabs.

@@ -2,6 +2,16 @@
 
 namespace vx {
 
-void Window1::bindReferenceHandlers() {}
+void Window1::bindReferenceHandlers()
+{
+    PopupMenu2->Open = [this] { PopupMenu2_Open(); };
+    PopupMenu2->Change = [this] { PopupMenu2_Change(); };
+    popconvert->Change = [this] { popconvert_Change(); };
+    popconvert->MouseDown = [this](int x, int y) { return popconvert_MouseDown(x, y); };
+    popconvert->MouseExit = [this] { popconvert_MouseExit(); };
+    Listbox1->CellClick = [this](int r, int c, int x, int y) { return Listbox1_CellClick(r, c, x, y); };
+    Listbox2->CellClick = [this](int r, int c, int x, int y) { return Listbox2_CellClick(r, c, x, y); };
+    TabPanel2->Open = [this] { TabPanel2_Open(); };
+}
 
 } // namespace vx

@@ -114,6 +114,9 @@ void Window1::_CreateControls0()
 
     make(TabPanel1, "TabPanel1", win, QStringList{"Settings", "Help", "Log", "Directions"}, true);
     at(TabPanel1, 100, 16, 250, 574);
+    // Fixed tab widths keep the tabs where the introduction window's pictures
+    // and click map show them.
+    TabPanel1->setTabWidths(0, {62, 57, 43, 83});
 
     QWidget *settings = TabPanel1->page(0);
 
@@ -255,6 +258,7 @@ void Window1::_CreateControls1()
 
     make(TabPanel2, "TabPanel2", m_canvas, QStringList{"Welcome", "Calculate", "Solve", "Convert", "Search"}, false);
     at(TabPanel2, 368, 12, 360, 578);
+    TabPanel2->setTabWidths(0, {82, 81, 59, 80, 58});
 
     QWidget *calculate = TabPanel2->page(1);
     make(GroupBox6, "GroupBox6", calculate);

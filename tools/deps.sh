@@ -5,7 +5,7 @@ pkgs=(build-essential cmake pkg-config
       qt6-base-dev qt6-multimedia-dev libgl-dev
       libgtest-dev libbenchmark-dev
       clang libclang-rt-14-dev
-      xvfb xauth xclip units)
+      xvfb xauth xclip xdotool units)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

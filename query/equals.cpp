@@ -1,0 +1,56 @@
+// The calculator's "=" key, which other parts also press from code to have a
+// text evaluated (the equals-key call): the answer is in EditField5 when the
+// press returns.
+#include "platform/text.h"
+#include "query/prepare.h"
+#include "query/runner.h"
+#include "query/textprep.h"
+#include "shell/window1.h"
+
+namespace vx {
+
+void Window1::PushButton40_Action()
+{
+    // In the expanded window the key stays off while it works; every branch
+    // below turns it on again (the runner does so before it runs).
+    if (PushButton40->isEnabled() && wincon == 1)
+        PushButton40->setEnabled(false);
+
+    // "formula:values": the values go into the formula, and the field keeps
+    // the formula ready for the next values.
+    const QString t = EditField4->Text();
+    QString s = t;
+    const textprep::FormulaField f = textprep::splitFormula(t);
+    if (f.hasValues) {
+        s = textprep::substituteValues(f.formula, f.values);
+        EditField4->setText(f.formula + ":");
+    }
+
+    query::appendLog(*this, "Entered: " + s);
+    s = query::cleanExpression(*this, s);
+
+    const QString mode = BevelButton1->Caption();
+    if (Same(mode, "calculate") || Same(mode, "evaluate")) {
+        s = query::calculateRewrites(*this, s);
+        EditField1->setText(s);
+        PushButton1->Push();
+    } else if (Same(mode, "convert")) {
+        const QString category = PopupMenu2->Text();
+        if (Same(category, "Number")) {
+            evconvert2(s);
+            PushButton40->setEnabled(true);
+        } else if (Same(category, "Temperature")) {
+            EditField1->setText(evconvert3(s));
+            PushButton1->Push();
+        } else {
+            EditField1->setText(s + evconvert(PopupMenu2->ListIndex()));
+            PushButton1->Push();
+        }
+    } else {
+        query::appendLog(*this, QStringLiteral("Error: Search Term not found"));
+        query::appendLog(*this, QStringLiteral("Try words in a different order or use a single word or part of a word"));
+        PushButton40->setEnabled(true);
+    }
+}
+
+} // namespace vx

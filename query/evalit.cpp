@@ -1,0 +1,43 @@
+#include "query/evalit.h"
+
+#include "platform/services.h"
+#include "query/runner.h"
+#include "shell/window1.h"
+
+namespace vx {
+
+void EvalIt::Event_Print(const QString &msg)
+{
+    Window1 *w = Window1::existing();
+    if (!w)
+        return;
+    Services &svc = Services::get();
+    // A solver's answer goes to its own line; the target only blinks for the
+    // answers the user asked for directly.
+    if (w->quad != 1 && w->twodim != 1)
+        query::startBlink(*w);
+    svc.setClipboardText(msg + w->unt);
+    if (w->quad == 1)
+        w->EditField9->setText(w->EditField9->Text() + ", " + msg);
+    else if (w->twodim == 1)
+        w->TextField2->setText(w->TextField2->Text() + ", " + msg);
+    w->EditField5->setText(msg + w->unt);
+    query::appendLog(*w, "Output:" + msg + w->unt);
+    svc.beep();
+    w->quad = 0;
+    w->twodim = 0;
+}
+
+void EvalIt::Event_CompilerError(int, int errorNumber, const QString &)
+{
+    if (Window1 *w = Window1::existing())
+        query::appendLog(*w, "ERROR: " + ScriptEngine::ErrorMessage(errorNumber));
+}
+
+void EvalIt::Event_RuntimeError(int, const QString &)
+{
+    if (Window1 *w = Window1::existing())
+        query::appendLog(*w, QStringLiteral("ERROR: 109"));
+}
+
+} // namespace vx

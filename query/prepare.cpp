@@ -1,0 +1,34 @@
+#include "query/prepare.h"
+
+#include "platform/text.h"
+#include "query/runner.h"
+#include "query/textprep.h"
+#include "shell/window1.h"
+
+namespace vx {
+
+namespace query {
+
+QString cleanExpression(Window1 &w, const QString &s)
+{
+    const textprep::Cleaned c = textprep::cleanText(s, w.CheckBox1->Value());
+    if (c.unprettified)
+        appendLog(w, "Unprettfied: " + c.unprettifiedText);
+    if (Same(w.BevelButton1->Caption(), "convert") && !Same(w.PopupMenu2->Text(), "Number"))
+        return textprep::leadingNumber(c.text);
+    return c.text;
+}
+
+QString calculateRewrites(Window1 &w, const QString &s)
+{
+    w.unt = QStringLiteral(" ");
+    return textprep::calcRewrite(s, w.RadioButton2->Value(), w.RadioButton4->Value());
+}
+
+} // namespace query
+
+QString Window1::fact(int n) { return textprep::factorialText(n); }
+
+QString Window1::SmartParse(const QString &s) { return textprep::smartParse(s); }
+
+} // namespace vx

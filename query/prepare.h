@@ -1,0 +1,23 @@
+#pragma once
+// The text preparation with the window's settings, for every path that turns
+// a text into an expression (the "=" key, drops, the expanded window).
+#include <QString>
+
+namespace vx {
+
+class Window1;
+
+namespace query {
+
+// The expression cleaning: blanks and commas removed; with "Purge Pretty" the
+// typographic replacements and, when they changed the text, the log line
+// "Unprettfied: "; "x10" made "e"; and in Convert mode, unless the category is
+// "Number", the text reduced to the number it begins with.
+QString cleanExpression(Window1 &w, const QString &s);
+
+// The calculate rewrites with the Log and Trig settings; the answer will carry
+// no unit, so `unt` becomes " ".
+QString calculateRewrites(Window1 &w, const QString &s);
+
+} // namespace query
+} // namespace vx

@@ -1,0 +1,55 @@
+// The expression runner: "RUN" evaluates the hidden expression field, and the
+// blink that marks a delivered answer.
+#include "query/runner.h"
+
+#include "platform/text.h"
+#include "query/evalit.h"
+#include "shell/resources.h"
+#include "shell/window1.h"
+
+namespace vx {
+
+namespace query {
+
+void appendLog(Window1 &w, const QString &line) { w.EditField2->setText(w.EditField2->Text() + line + EndOfLine()); }
+
+void startBlink(Window1 &w)
+{
+    w.ImageWell1->setImage(target2());
+    w.Timer1->setMode(1);
+}
+
+QString runnerSource(const QString &expr, bool scientific, const QString &mask)
+{
+    const QString print = scientific ? "print Format(x," + mask + ")" : QStringLiteral("print Str(x)");
+    return "Dim x As double" + EndOfLine() + "x = " + expr + EndOfLine() + print;
+}
+
+} // namespace query
+
+void Window1::PushButton1_Action()
+{
+    const QString expr = EditField1->Text();
+    EvalIt script;
+    // Whatever the outcome, the "=" key is usable again afterwards.
+    if (!PushButton40->isEnabled())
+        PushButton40->setEnabled(true);
+    script.Reset();
+    script.Source = query::runnerSource(expr, scibutton1->Value(), fmt);
+    script.Run();
+    // A solver's request ends with its run, also when the run failed, so a
+    // later unrelated answer never lands on the solver's line.
+    quad = 0;
+    twodim = 0;
+}
+
+void Window1::Timer1_Action()
+{
+    ImageWell1->setImage(target());
+    Timer1->setMode(0);
+}
+
+// The answer field needs nothing done when its text changes.
+void Window1::EditField5_TextChange() {}
+
+} // namespace vx

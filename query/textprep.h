@@ -1,0 +1,71 @@
+#pragma once
+// Turning text as people write it into an expression the script engine takes.
+// Pure functions of their arguments, so that they can be run (and fuzzed)
+// without a window; the window's handlers read the settings and call them.
+//
+// Every search and replacement here ignores letter case, as all of the
+// program's text matching does.
+#include <QString>
+
+namespace vx::textprep {
+
+// Result of the expression cleaning.
+struct Cleaned {
+    QString text;
+    // Set when the typographic replacements changed something: the text right
+    // after them, for the "Unprettfied: " log line.
+    bool unprettified = false;
+    QString unprettifiedText;
+};
+
+// Blanks and commas removed, typographic dashes and signs made ASCII (when
+// purgePretty), "x10" made the exponent "e".
+Cleaned cleanText(const QString &s, bool purgePretty);
+
+// The typographic replacements alone: em and en dash to "-", the
+// multiplication sign and A-ring to "x", "~" removed.
+QString purgePretty(const QString &s);
+
+// The number a text begins with (Val), written back with every digit a double
+// holds, so that a converted number loses nothing before it is computed with.
+QString leadingNumber(const QString &s);
+// A double written so that reading it back gives the same double; infinities
+// as expressions the script engine evaluates to them.
+QString fullNumberText(double d);
+
+// The calculate rewrites: base-10 logarithm (log10), degree arguments and
+// results of the trigonometric functions (degrees), factorials and PI.
+QString calcRewrite(const QString &s, bool degrees, bool log10);
+
+// The factorial rewrite alone: each whole number directly followed by "!"
+// becomes its factorial where it stands. A number that is part of a decimal
+// fraction, an exponent or a name ("1.5!", "1e5!", "x2!"), and one whose
+// factorial no double holds, stays as written, so the script engine rejects
+// the text instead of computing a wrong number.
+QString replaceFactorials(const QString &s);
+
+// n! as exact decimal digits, for 0 <= n <= MaxFactorial; empty otherwise
+// (beyond MaxFactorial the value is larger than any double).
+constexpr int MaxFactorial = 170;
+QString factorialText(int n);
+
+// A physical-data search term without leading articles, inner articles and
+// filler words, and without surplus blanks.
+QString smartParse(const QString &s);
+
+// The calculation field's "formula:values" form.
+struct FormulaField {
+    bool hasValues = false; // the text holds ":"
+    QString formula;        // text before the first ":" (the whole text without one)
+    QString values;         // text between the first and a second ":"
+};
+FormulaField splitFormula(const QString &text);
+
+// The formula with its values put in: the x value (first ";" field, or the
+// whole list when it holds no ";") for every x, and with a ";" the y value for
+// every y, in one pass, so a value is never substituted into again. Only an
+// x or y that is a name of its own is replaced (exp(x) keeps its "exp"); a
+// negative value goes in inside parentheses, so x^2 with -3 is 9.
+QString substituteValues(const QString &formula, const QString &values);
+
+} // namespace vx::textprep

@@ -1,0 +1,277 @@
+// Text dropped on the target, road by road: what reaches the clipboard, the
+// log, the window, and how the drop is announced (blink, beep, short sound).
+#include "fakes.h"
+#include "shell/window1.h"
+#include "window_harness.h"
+
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace vx;
+using namespace velarnix_test;
+
+namespace {
+
+const QString kMissing = "Physical Data file is missing. See log at startup.";
+const QString kNotFound = "Error: Search Term not found";
+const QString kTryWords = "Try words in a different order or use a single word or part of a word";
+const QString kKept = "clipboard before the drop";
+
+QByteArray physicalData()
+{
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PhysicalData>\r";
+    for (int i = 0; i < 90; ++i) {
+        QByteArray key = "filler " + QByteArray::number(i), value = "v" + QByteArray::number(i);
+        if (i == 86)
+            key = "Speed  light c=", value = "c = 2.99792458e8 m/s";
+        if (i == 19)
+            key = "Moon  mass ", value = "Moon mass = 7.35e22 kg";
+        x += "<Category editable=\"y\" date=\"2/07/10\" author=\"XJK\">\r<Key>" + key + "</Key>\r<Value>" + value +
+             "</Value>\r</Category>\r";
+    }
+    return x + "</PhysicalData>";
+}
+
+// Equal, or for an expectation ending in "*" (an error message, the start of
+// a help text) beginning with what comes before it.
+bool like(const QString &actual, const QString &expected)
+{
+    if (expected.endsWith('*'))
+        return actual.startsWith(expected.chopped(1));
+    return actual == expected;
+}
+
+struct Expect {
+    QString clipboard = kKept;
+    QStringList log;
+    QSize size{64, 96};
+    int left = 0, right = 0;
+    bool blink = false;
+    int beeps = 0;
+    int sounds = 0;
+    QString textField1; // the Convert page's number field
+    QString caption;    // empty: as set up
+};
+
+struct Case {
+    const char *name;
+    std::function<void(Window1 &)> setup;
+    QString dropped;
+    Expect expect;
+};
+
+// Mode set up as the user would, with the window left as that choice leaves it.
+std::function<void(Window1 &)> mode(const QString &item, std::function<void(Window1 &)> more = {})
+{
+    return [=](Window1 &w) {
+        chooseMode(w, item);
+        if (more)
+            more(w);
+    };
+}
+
+// Convert in the target window: chosen with "Use Clipboard" on (so the window
+// stays small), then the default conversion and the box as the case needs.
+std::function<void(Window1 &)> convert(bool useClipboard, const QString &category, const QString &conversion)
+{
+    return [=](Window1 &w) {
+        w.CheckBox2->setValue(true);
+        chooseMode(w, "Convert");
+        w.CheckBox2->setValue(useClipboard);
+        ASSERT_TRUE(selectRow(w.PopupMenu2, category));
+        ASSERT_TRUE(selectRow(w.popconvert, conversion));
+    };
+}
+
+class DropTest : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        writeDataFile(box, "convert.txt", convertFixture());
+        writeDataFile(box, "physicaldata.txt", physicalData());
+    }
+    void TearDown() override { delete Window1::existing(); }
+    Sandbox box;
+};
+
+TEST_P(DropTest, Road)
+{
+    const Case &c = GetParam();
+    Window1 &w = Window1::instance();
+    if (c.setup)
+        c.setup(w);
+    const QString caption = w.BevelButton1->Caption();
+    w.Timer1->setMode(0);
+    w.ImageWell1->setImage(target());
+    box.services.clipboard = kKept;
+    box.services.beeps = 0;
+    box.services.sounds.clear();
+    LogWatch log(w);
+
+    drop(w, c.dropped);
+
+    const Expect &e = c.expect;
+    EXPECT_TRUE(like(box.services.clipboard, e.clipboard)) << box.services.clipboard.toStdString();
+    const QStringList lines = log.lines();
+    EXPECT_EQ(lines.size(), e.log.size()) << lines.join("|").toStdString();
+    for (int i = 0; i < std::min(lines.size(), e.log.size()); ++i)
+        EXPECT_TRUE(like(lines[i], e.log[i])) << lines[i].toStdString() << " vs " << e.log[i].toStdString();
+    EXPECT_EQ(QSize(w.Width(), w.Height()), e.size);
+    EXPECT_EQ(w.TabPanel1->Value(), e.left);
+    EXPECT_EQ(w.TabPanel2->Value(), e.right);
+    EXPECT_EQ(blinking(w), e.blink);
+    EXPECT_EQ(box.services.beeps, e.beeps);
+    EXPECT_EQ(box.services.sounds.size(), e.sounds);
+    for (const QString &s : box.services.sounds)
+        EXPECT_TRUE(s.endsWith("claves.wav"));
+    EXPECT_EQ(w.TextField1->Text(), e.textField1);
+    EXPECT_EQ(w.BevelButton1->Caption(), e.caption.isEmpty() ? caption : e.caption);
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case> &i) { return i.param.name; }
+
+Expect answer(const QString &entered, const QString &answer, QStringList extra = {})
+{
+    Expect e;
+    e.clipboard = answer;
+    e.log = QStringList{"Entered: " + entered} + extra + QStringList{"Output:" + answer};
+    e.blink = true;
+    e.beeps = 1;
+    return e;
+}
+
+Expect logOnly(QStringList lines, int sounds = 0)
+{
+    Expect e;
+    e.log = lines;
+    e.sounds = sounds;
+    return e;
+}
+
+Expect expanded(const QString &entered, const QString &field, bool firstTime = true)
+{
+    Expect e;
+    e.log = {"Entered: " + entered};
+    if (firstTime)
+        e.log << "--Expanded Window Mode" << "---Tabs set to Directions and Convert";
+    e.size = {800, 600};
+    e.left = e.right = 3;
+    e.textField1 = field;
+    return e;
+}
+
+Expect with(Expect e, std::function<void(Expect &)> f)
+{
+    f(e);
+    return e;
+}
+
+const Case kCases[] = {
+    // Calculate.
+    {"WorkedRoadInDegrees", mode("Calculate"), "5! + sin(30)", answer("5! + sin(30)", "120.5 ")},
+    {"DefaultActionSwitchesToCalculate", {}, "2*3",
+     with(answer("2*3", "6 "), [](Expect &e) {
+         e.log.prepend(">>>Calculate (default action)");
+         e.caption = "calculate";
+     })},
+    {"PurgePrettyMakesADashAMinus", mode("Calculate"), "5\u20142", answer("5\u20142", "3 ", {"Unprettfied: 5-2"})},
+    {"PowerOfTenFromAWebPage", mode("Calculate"), "2\u00D7106", answer("2\u00D7106", "2000000 ", {"Unprettfied: 2x106"})},
+    {"PurgePrettyOffKeepsTheDash", mode("Calculate", [](Window1 &w) { w.CheckBox1->setValue(false); }), "5\u20142",
+     logOnly({"Entered: 5\u20142", "ERROR: *"})},
+    {"NoExpressionIsOnlyLogged", mode("Calculate"), "2*", logOnly({"Entered: 2*", "ERROR: *"})},
+    // No answer in Solve and Settings: the short sound only.
+    {"SettingsModeGetsTheShortSound", mode("Settings"), "2*3",
+     with(logOnly({"Entered: 2*3"}, 1), [](Expect &e) { e.size = {350, 600}; })},
+    {"SolveModeGetsTheShortSound", mode("Solve"), "2*3",
+     with(logOnly({"Entered: 2*3"}, 1), [](Expect &e) {
+         e.size = {800, 600};
+         e.left = 3;
+         e.right = 2;
+     })},
+    {"HelpInSolveIsNoEntry", mode("Solve"), "help",
+     with(Expect{}, [](Expect &e) {
+         e.clipboard = "help (Caption Solve): For maximum compatability*";
+         e.size = {800, 600};
+         e.left = 3;
+         e.right = 2;
+         e.blink = true;
+         e.beeps = 1;
+     })},
+    // Convert onto the Convert page.
+    {"ConvertPageFromTheTargetWindow", convert(false, "Length", "foot(ft)->m"), "12 ft", expanded("12 ft", "12 ft")},
+    {"ConvertPageThousandsSeparator", convert(false, "Length", "foot(ft)->m"), "1,234.5 ft",
+     expanded("1,234.5 ft", "1234.5 ft")},
+    {"ConvertPageNumberAlone", convert(false, "Length", "foot(ft)->m"), "12", expanded("12", "12")},
+    {"ConvertPageRunsOfBlanksAreOne", convert(false, "Length", "foot(ft)->m"), "12  ft", expanded("12  ft", "12 ft")},
+    {"ConvertPageTrimmed", convert(false, "Length", "foot(ft)->m"), " 12 ft ", expanded(" 12 ft ", "12 ft")},
+    {"ConvertPageUnitWordZz", convert(false, "Length", "foot(ft)->m"), "12 zz", expanded("12 zz", "12")},
+    {"ConvertPageNumberBaseKeepsTheText", convert(false, "Number", "Hex->Decimal"), "FF", expanded("FF", "FF")},
+    {"ConvertPageAlreadyExpanded",
+     [](Window1 &w) {
+         convert(false, "Length", "foot(ft)->m")(w);
+         drop(w, "3 m");
+     },
+     "12 ft", expanded("12 ft", "12 ft", false)},
+    // Convert through the clipboard with the default conversion.
+    {"ConvertByFactor", convert(true, "Length", "foot(ft)->m"), "12 ft", answer("12 ft", "3.6576 m")},
+    {"ConvertByTemperature", convert(true, "Temperature", "Fahrenheit(F)->C"), "212", answer("212", "100 C")},
+    {"ConvertByNumberBase", convert(true, "Number", "Decimal(Integer)->Hex"), "255", answer("255", "FF")},
+    // Physical data.
+    {"PhysicalDataSmart", mode("Physical Data"), "the speed of light",
+     with(Expect{}, [](Expect &e) {
+         e.clipboard = "\nspeed light: c = 2.99792458e8 m/s\t(3-86)";
+         e.log = {"Entered: the speed of light", "Output:", "speed light: c = 2.99792458e8 m/s\t(3-86)"};
+         e.beeps = 1;
+     })},
+    {"PhysicalDataLiteral", mode("Physical Data", [](Window1 &w) { w.RadioButton6->setValue(true); }),
+     "the speed of light", logOnly({"Entered: the speed of light", kNotFound, kTryWords})},
+    {"PhysicalDataNoMatch", mode("Physical Data"), "xyzzy", logOnly({"Entered: xyzzy", kNotFound, kTryWords})},
+    {"PhysicalDataFileMissing",
+     mode("Physical Data",
+          [](Window1 &) { QFile::remove(vx::folders::dataFolder() + "/physicaldata.txt"); }),
+     "moon",
+     with(logOnly({"Entered: moon", kMissing, kNotFound, kTryWords}, 1), [](Expect &e) { e.clipboard = kMissing; })},
+    // Evaluate with the formula left in the calculation field.
+    {"EvaluateOneValue", mode("Evaluate", [](Window1 &w) { w.EditField4->setText("x^2+1:"); }), "3",
+     answer("3^2+1", "10 ")},
+    {"EvaluateTwoValues", mode("Evaluate", [](Window1 &w) { w.EditField4->setText("x*y:2;3"); }), "4;5",
+     answer("4*5", "20 ")},
+    // Nothing to read: nothing happens.
+    {"EmptyDropIsIgnored", mode("Calculate"), "", Expect{}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, DropTest, ::testing::ValuesIn(kCases), caseName);
+
+} // namespace
+
+TEST(DropWithoutData, ConvertThroughTheClipboardWithNoConversionChosen)
+{
+    // No convert.txt: the choosers are empty and there is nothing to convert by.
+    Sandbox box;
+    Window1 &w = Window1::instance();
+    w.CheckBox2->setValue(true);
+    chooseMode(w, "Convert");
+    box.services.clipboard = kKept;
+    const int beeps = box.services.beeps;
+    LogWatch log(w);
+    drop(w, "12 ft");
+    EXPECT_EQ(log.lines(), (QStringList{"Entered: 12 ft", "ERROR: No conversion chosen"}));
+    EXPECT_EQ(box.services.clipboard, kKept);
+    EXPECT_EQ(box.services.beeps, beeps);
+    delete Window1::existing();
+}
+
+TEST(DropEvaluate, FieldKeepsTheFormulaForTheNextValues)
+{
+    Sandbox box;
+    Window1 &w = Window1::instance();
+    chooseMode(w, "Evaluate");
+    w.EditField4->setText("sqrt(x^2+y^2):3;4");
+    drop(w, "6;8");
+    EXPECT_EQ(box.services.clipboard, "10 ");
+    EXPECT_EQ(w.EditField4->Text(), "sqrt(x^2+y^2):");
+    drop(w, "5;12");
+    EXPECT_EQ(box.services.clipboard, "13 ");
+    delete Window1::existing();
+}

@@ -1,0 +1,339 @@
+// The main window's opening: the start-up block of the activity log, the
+// saved settings restored, and the state the window is left in.
+#include "datafixtures.h"
+
+#include <QRegularExpression>
+
+using namespace vx;
+using velarnix_test::OpeningTest;
+
+namespace {
+
+const QString kConvertMissing1 = "Conversion Data from XML file not loaded";
+const QString kConvertMissing2 =
+    "A file called 'convert.txt' is missing from the folder 'VLXSupport' in your application Support/Data folder";
+const QString kPhysicalMissing1 = "Physical Data fromXML file not loaded";
+const QString kPhysicalMissing2 =
+    "A file called 'physicaldata.txt' is missing from the folder 'VLXSupport' in your application Support/Data "
+    "folder";
+
+class OpeningBlockTest : public OpeningTest {};
+
+} // namespace
+
+TEST_F(OpeningBlockTest, FirstStartWithBothDataFilesWritesTheBlockAndShrinksToTheTarget)
+{
+    writeBothDataFiles();
+    Window1 &w = open();
+
+    const QStringList log = logLines(w);
+    ASSERT_EQ(log.size(), 6) << w.EditField2->Text().toStdString();
+    EXPECT_EQ(log[0], "Startup: Date 7/15/09 Time 3:05 PM");
+    EXPECT_TRUE(QRegularExpression("^Application Version:\\d+\\.\\d+\\.\\d+$").match(log[1]).hasMatch())
+        << log[1].toStdString();
+    EXPECT_EQ(log[2], "Initial State:");
+    EXPECT_EQ(log[3], "Conversion Data from XML file loaded");
+    EXPECT_EQ(log[4], "Physical Data is ready to be loaded from XML file when needed");
+    EXPECT_EQ(log[5], "----begin---");
+    EXPECT_TRUE(w.EditField2->Text().endsWith("----begin---\n"));
+    EXPECT_TRUE(box.services.messages.isEmpty());
+
+    EXPECT_EQ(w.Width(), 64);
+    EXPECT_EQ(w.Height(), 96);
+    EXPECT_EQ(w.wincon, 0);
+    EXPECT_EQ(w.unt, " ");
+    EXPECT_TRUE(w.acceptDrops());
+    for (int n = 5; n <= 40; ++n)
+        EXPECT_TRUE(w.control("PushButton" + QString::number(n))->isEnabled()) << n;
+    EXPECT_EQ(w.placeit, "For maximum compatability all output  is in ASCII\n"
+                         "That's what can be typed on your keyboard using only the shift key as a modifier\n");
+    EXPECT_EQ(w.placeit2, "Because of this restriction subscripts are denoted by [ ], thus 'A subscriot 0' will be "
+                          "written as A[0]. A superscript will be represented by '^', thus meter squared will be "
+                          "m^2.");
+    // The design states stand when there is no preferences file.
+    EXPECT_TRUE(w.RadioButton2->Value());
+    EXPECT_TRUE(w.RadioButton3->Value());
+    EXPECT_TRUE(w.RadioButton5->Value());
+    EXPECT_TRUE(w.normbutton->Value());
+    EXPECT_TRUE(w.CheckBox1->Value());
+    EXPECT_FALSE(w.CheckBox2->Value());
+}
+
+TEST_F(OpeningBlockTest, ReportsEachMissingDataFile)
+{
+    struct Case {
+        bool convert, physical;
+        QStringList report;
+    };
+    const QList<Case> cases = {
+        {false, false, {kConvertMissing1, kConvertMissing2, kPhysicalMissing1, kPhysicalMissing2}},
+        {true, false, {"Conversion Data from XML file loaded", kPhysicalMissing1, kPhysicalMissing2}},
+        {false, true,
+         {kConvertMissing1, kConvertMissing2, "Physical Data is ready to be loaded from XML file when needed"}},
+    };
+    for (const Case &c : cases) {
+        QDir(dataFolder()).removeRecursively();
+        box.services.messages.clear();
+        if (c.convert)
+            writeConvert();
+        if (c.physical)
+            writePhysical();
+        Window1 &w = open();
+        const QStringList log = logLines(w);
+        EXPECT_EQ(log.mid(3), c.report + QStringList{"----begin---"}) << c.convert << c.physical;
+        // A missing conversion file is also announced by its loader; the
+        // window opens all the same.
+        EXPECT_EQ(box.services.messages,
+                  c.convert ? QStringList() : QStringList{"FolderItem convert.txt does not exist! See startup log"});
+        EXPECT_EQ(w.Width(), 64);
+        EXPECT_EQ(w.unt, " ");
+        EXPECT_EQ(w.Listbox4->ListCount(), c.physical ? 2 : 0);
+        delete Window1::existing();
+    }
+}
+
+namespace {
+
+struct Restore {
+    const char *name;
+    QByteArray record;
+    QStringList lines; // the log lines after "Initial State:"
+    // radians, base 10, literal, scientific, purge, clipboard
+    bool radians, base10, literal, scientific, purge, clipboard;
+    int category, conversion; // rows of PopupMenu2 and popconvert
+    int list1, list2;         // rows of Listbox1 and Listbox2
+    QString convertit;
+};
+
+// Sorted categories of the fixture: Angle, Length, Temperature, Volume.
+const QList<Restore> &restoreCases()
+{
+    static const QList<Restore> cases = {
+        {"every setting changed",
+         "True,False;False,True;False,True;False,True;False;True;1;2",
+         {"Chose radians", "Chose Base 10 log", "Chose literal search", "Chose Scientific  Math Mode",
+          "Purge Pretty Dectivated", "Chose use clipboard for conversions.", ">>Length"},
+         true, true, true, true, false, true, 1, 2, 1, 2, "*2.54"},
+        {"the design states",
+         "False,True;True,False;True,False;True,False;True;False;0;0",
+         {},
+         false, false, false, false, true, false, 0, 0, 0, 0, "*(0.0174533 )"},
+        {"category row 2, conversion row 1",
+         "False,True;True,False;True,False;True,False;True;False;2;1",
+         {">>Temperature"},
+         false, false, false, false, true, false, 2, 1, 2, 1, "NA"},
+        {"True without a comma, and capitals",
+         "True;TRUE,true;true,TRUE;tRuE;True;False;0;1",
+         {"Chose radians"},
+         true, false, false, false, true, false, 0, 1, 0, 1, "/(0.0174533 )"},
+        {"the word after the comma is never read",
+         "False,False;False,False;False,False;False,False;TRUE;false;0;0",
+         {"Chose Base 10 log", "Chose literal search", "Chose Scientific  Math Mode"},
+         false, true, true, true, true, false, 0, 0, 0, 0, "*(0.0174533 )"},
+        {"a check-box field is compared whole",
+         "False,True;True,False;True,False;True,False;True,False;True,False;0;0",
+         {"Purge Pretty Dectivated"},
+         false, false, false, false, false, false, 0, 0, 0, 0, "*(0.0174533 )"},
+        {"five fields",
+         "True,False;False,True;False,True;False,True;False",
+         {"Chose radians", "Chose Base 10 log", "Chose literal search", "Chose Scientific  Math Mode",
+          "Purge Pretty Dectivated"},
+         true, true, true, true, false, false, 0, 0, -1, 0, "*(0.0174533 )"},
+        {"two lines, the first one counts",
+         "False,True;True,False;True,False;True,False;True;True;3;1\r\n"
+         "True,False;False,True;False,True;False,True;False;False;1;1",
+         {"Chose use clipboard for conversions.", ">>Volume"},
+         false, false, false, false, true, true, 3, 1, 3, 1, "/3.785"},
+        {"fields after the eighth are ignored",
+         "False,True;True,False;True,False;True,False;True;False;1;1;True,False;junk",
+         {">>Length"},
+         false, false, false, false, true, false, 1, 1, 1, 1, "/0.3048"},
+        {"an index that is no number selects row 0",
+         "False,True;True,False;True,False;True,False;True;False;abc;x",
+         {},
+         false, false, false, false, true, false, 0, 0, 0, 0, "*(0.0174533 )"},
+        {"indexes that name no row leave the choosers",
+         "False,True;True,False;True,False;True,False;True;False;-1;7",
+         {},
+         false, false, false, false, true, false, 0, 0, -1, 0, "*(0.0174533 )"},
+        {"a category past the last row and a fraction",
+         "False,True;True,False;True,False;True,False;True;False;4;1.5",
+         {},
+         false, false, false, false, true, false, 0, 0, -1, 0, "*(0.0174533 )"},
+        {"a good category with a conversion past its last row",
+         "False,True;True,False;True,False;True,False;True;False;3;2",
+         {">>Volume"},
+         false, false, false, false, true, false, 3, 0, 3, 0, "*3.785"},
+        {"empty pair fields leave their pairs",
+         ";;;;False;True;0;0",
+         {"Purge Pretty Dectivated", "Chose use clipboard for conversions."},
+         false, false, false, false, false, true, 0, 0, 0, 0, "*(0.0174533 )"},
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST_F(OpeningBlockTest, RestoresThePreferencesRecordIntoTheControls)
+{
+    writeBothDataFiles();
+    for (const Restore &c : restoreCases()) {
+        SCOPED_TRACE(c.name);
+        writePreferences(c.record);
+        Window1 &w = open();
+        EXPECT_EQ(restoreLines(w), c.lines);
+
+        EXPECT_EQ(w.RadioButton1->Value(), c.radians);
+        EXPECT_EQ(w.RadioButton2->Value(), !c.radians);
+        EXPECT_EQ(w.RadioButton4->Value(), c.base10);
+        EXPECT_EQ(w.RadioButton3->Value(), !c.base10);
+        EXPECT_EQ(w.RadioButton6->Value(), c.literal);
+        EXPECT_EQ(w.RadioButton5->Value(), !c.literal);
+        EXPECT_EQ(w.scibutton1->Value(), c.scientific);
+        EXPECT_EQ(w.normbutton->Value(), !c.scientific);
+        EXPECT_EQ(w.CheckBox1->Value(), c.purge);
+        EXPECT_EQ(w.CheckBox2->Value(), c.clipboard);
+        EXPECT_EQ(w.PopupMenu2->ListIndex(), c.category);
+        EXPECT_EQ(w.popconvert->ListIndex(), c.conversion);
+        EXPECT_EQ(w.Listbox1->ListIndex(), c.list1);
+        EXPECT_EQ(w.Listbox2->ListIndex(), c.list2);
+        EXPECT_EQ(w.convertit, c.convertit);
+        // Whatever the record says, the window ends as the target.
+        EXPECT_EQ(w.Width(), 64);
+        EXPECT_EQ(w.Height(), 96);
+        EXPECT_EQ(w.wincon, 0);
+        EXPECT_EQ(w.unt, " ");
+        EXPECT_EQ(logLines(w).last(), "----begin---");
+        delete Window1::existing();
+    }
+}
+
+TEST_F(OpeningBlockTest, RestoresWithoutTheConversionFile)
+{
+    // The choosers keep their empty layout rows; no ">>" line is written, and
+    // the window opens.
+    writePhysical();
+    writePreferences("True,False;True,False;True,False;True,False;True;False;1;0");
+    Window1 &w = open();
+    EXPECT_EQ(restoreLines(w), QStringList{"Chose radians"});
+    EXPECT_EQ(w.PopupMenu2->ListIndex(), 1);
+    EXPECT_EQ(w.popconvert->ListCount(), 0);
+    EXPECT_TRUE(w.convertit.isEmpty());
+    EXPECT_EQ(w.Width(), 64);
+}
+
+TEST_F(OpeningBlockTest, SavedSettingsComeBackAtTheNextStart)
+{
+    writeBothDataFiles();
+    {
+        Window1 &w = open();
+        w.RadioButton1->setValue(true);
+        w.RadioButton4->setValue(true);
+        w.RadioButton6->setValue(true);
+        w.scibutton1->setValue(true);
+        w.CheckBox1->setValue(false);
+        w.CheckBox2->setValue(true);
+        w.Listbox1->CellClick(3, 0, 1, 1); // Volume, as a click on the Convert page
+        w.Listbox2->CellClick(1, 0, 1, 1); // liter->gallon
+        w.PushButton42->Push();
+        EXPECT_EQ(logLines(w).last(), "--Preferences Saved");
+        EXPECT_EQ(velarnix_test::readBytes(preferencesFile()),
+                  "True,False;False,True;False,True;False,True;False;True;3;1");
+        delete Window1::existing();
+    }
+    Window1 &w = open();
+    EXPECT_TRUE(w.RadioButton1->Value());
+    EXPECT_TRUE(w.RadioButton4->Value());
+    EXPECT_TRUE(w.RadioButton6->Value());
+    EXPECT_TRUE(w.scibutton1->Value());
+    EXPECT_FALSE(w.CheckBox1->Value());
+    EXPECT_TRUE(w.CheckBox2->Value());
+    EXPECT_EQ(w.PopupMenu2->Text(), "Volume");
+    EXPECT_EQ(w.Listbox1->ListIndex(), 3);
+    EXPECT_EQ(w.popconvert->Text(), "liter->gallon");
+    EXPECT_EQ(w.Listbox2->ListIndex(), 1);
+    EXPECT_EQ(w.convertit, "/3.785");
+}
+
+// ---- The saved-formula file, read at the opening and written at closing ----
+
+namespace {
+class MemoryFileTest : public OpeningTest {
+protected:
+    QString memoryFile() { return appFolder() + "/VLmemory.txt"; }
+};
+} // namespace
+
+TEST_F(MemoryFileTest, OpeningFillsTheListFromTheFile)
+{
+    struct Case {
+        const char *name;
+        QByteArray file;
+        bool exists;
+        QStringList rows;
+    };
+    const QList<Case> cases = {
+        {"no file", "", false, {}},
+        {"three formulas", "a\nsin(x):3\nc\n", true, {"a", "sin(x):3", "c"}},
+        {"an empty line between", "a\n\nb\n", true, {"a", "", "b"}},
+        {"no line ending after the last", "a\nb", true, {"a", "b"}},
+        {"other line endings", "a\r\nb\rc\r\n", true, {"a", "b", "c"}},
+        {"zero bytes", "", true, {""}},
+        {"beyond ASCII", "2\xc3\x97" "3\n", true, {QString::fromUtf8("2\xc3\x97" "3")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(memoryFile());
+        if (c.exists)
+            velarnix_test::writeBytes(memoryFile(), c.file);
+        Window1 &w = open();
+        EXPECT_EQ(rows(w.Listbox3), c.rows);
+        for (int r = 0; r < w.Listbox3->ListCount(); ++r) {
+            EXPECT_FALSE(w.Listbox3->CellCheck(r, 1));
+            EXPECT_TRUE(w.Listbox3->item(r, 1)->flags() & Qt::ItemIsUserCheckable);
+        }
+        EXPECT_TRUE(logLines(w).contains("----begin---"));
+        delete Window1::existing();
+    }
+}
+
+TEST_F(MemoryFileTest, ClosingWritesTheListBack)
+{
+    velarnix_test::writeBytes(memoryFile(), "a\nb\nc\n");
+    {
+        Window1 &w = open();
+        w.Listbox3->RemoveRow(1);
+        w.Listbox3->AddRow("x^2:4");
+        closeWindow();
+    }
+    EXPECT_EQ(velarnix_test::readBytes(memoryFile()), "a\nc\nx^2:4\n");
+
+    // Every formula deleted: the file is emptied, so none of them comes back.
+    {
+        Window1 &w = open();
+        EXPECT_EQ(rows(w.Listbox3), (QStringList{"a", "c", "x^2:4"}));
+        w.Listbox3->DeleteAllRows();
+        closeWindow();
+    }
+    EXPECT_TRUE(QFileInfo::exists(memoryFile()));
+    EXPECT_EQ(velarnix_test::readBytes(memoryFile()), QByteArray());
+}
+
+TEST_F(MemoryFileTest, ClosingWithoutFormulasMakesNoFile)
+{
+    open();
+    closeWindow();
+    EXPECT_FALSE(QFileInfo::exists(memoryFile()));
+}
+
+TEST_F(MemoryFileTest, AnUnreadableFileIsNotReplacedAtClosing)
+{
+    // A folder where the file should be cannot be read as formulas; closing
+    // must not put the list's rows in its place.
+    QDir().mkpath(memoryFile());
+    Window1 &w = open();
+    EXPECT_EQ(w.Listbox3->ListCount(), 0);
+    w.Listbox3->AddRow("1+1");
+    closeWindow();
+    EXPECT_TRUE(QFileInfo(memoryFile()).isDir());
+}

@@ -1,0 +1,181 @@
+// The physical-data search over a data file of the test's own and, when it
+// is there, over the program's real data file.
+#include "fakes.h"
+#include "shell/window1.h"
+#include "window_harness.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace vx;
+using namespace velarnix_test;
+
+namespace {
+
+// 180 records in the installer's layout (CR line ends, one stray text between
+// two records); the interesting ones stand where the real file has them.
+QByteArray physicalFixture(const std::map<int, std::pair<QString, QString>> &records)
+{
+    QString x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PhysicalData>\r";
+    for (int i = 0; i < 180; ++i) {
+        QString key = "filler " + QString::number(i), value = "filler value " + QString::number(i);
+        if (auto it = records.find(i); it != records.end())
+            std::tie(key, value) = it->second;
+        x += "<Category editable=\"y\" date=\"2/07/10\" author=\"XJK\">\r<Key>" + key + "</Key>\r<Value>" + value +
+             "</Value>\r</Category>\r";
+        if (i == 50)
+            x += " ////\r";
+    }
+    x += "</PhysicalData>";
+    return x.toUtf8();
+}
+
+QByteArray standardFixture()
+{
+    return physicalFixture({
+        {16, {"Moon orbital radius ", "Moon orbital radius = 384.4e6 m"}},
+        {18, {"Moon radius diameter ", "Moon diameter = 3476e3 m"}},
+        {19, {"Moon  mass ", "Moon mass = 7.35e22 kg"}},
+        {86, {"Speed  light c=", "c = 2.99792458e8 m/s"}},
+        {100, {"Proton-electron ratios ", "m[p]/m[e] = 1836.15\r\nmu[e]/mu[p] = 658.21\rT = 20 \u00B0C, \u2212 1 \u00D7 2"}},
+        {128, {" Element  Cerium", "Cerium: Symbol = Ce Atomic Number = 58"}},
+        {178, {" Element  Cerium", "Cerium: Symbol = Ce Atomic Number = 58"}},
+    });
+}
+
+class PhysicalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        writeDataFile(box, "physicaldata.txt", standardFixture());
+        w = &Window1::instance();
+        chooseMode(*w, "Physical Data");
+    }
+    void TearDown() override { delete Window1::existing(); }
+
+    // The buffer after a search from an empty buffer.
+    QString search(const QString &term, bool smart)
+    {
+        (smart ? w->RadioButton5 : w->RadioButton6)->setValue(true);
+        w->EditField1->setText(QString());
+        w->physical(term);
+        return w->EditField1->Text();
+    }
+    // The record numbers at the ends of the result lines.
+    static std::vector<int> records(const QString &buffer)
+    {
+        std::vector<int> r;
+        static const QRegularExpression tag("\t\\(3-(\\d+)\\)(\n|$)");
+        for (auto it = tag.globalMatch(buffer); it.hasNext();)
+            r.push_back(it.next().captured(1).toInt());
+        return r;
+    }
+
+    Sandbox box;
+    Window1 *w = nullptr;
+};
+
+} // namespace
+
+TEST_F(PhysicalTest, SmartMoonGivesTheExactLines)
+{
+    EXPECT_EQ(search("moon", true), "\nmoon: Moon orbital radius = 384.4e6 m\t(3-16)"
+                                    "\n\t: Moon diameter = 3476e3 m\t(3-18)"
+                                    "\n\t: Moon mass = 7.35e22 kg\t(3-19)");
+}
+
+TEST_F(PhysicalTest, SmartAndLiteralMatching)
+{
+    struct Case {
+        const char *term;
+        bool smart;
+        std::vector<int> found;
+    } cases[] = {
+        {"light speed", true, {86}},
+        {"light speed", false, {}},
+        {"speed  light", false, {86}},
+        {"speed light", false, {}},
+        {"radius moon", true, {16, 18}},
+        {"radius moon", false, {}},
+        {"cerium", true, {128, 178}},
+        {"MOON", false, {16, 18, 19}},
+        {"mOoN MASS", true, {19}},
+        {"element cerium", false, {}},
+        {"element cerium", true, {128, 178}},
+        {"no such thing", true, {}},
+        // Nothing to look for finds nothing (SmartParse can empty a term).
+        {"", true, {}},
+        {"", false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.term) + (c.smart ? " smart" : " literal"));
+        const QString buf = search(c.term, c.smart);
+        EXPECT_EQ(records(buf), c.found);
+        if (!c.found.empty())
+            EXPECT_TRUE(buf.startsWith("\n" + QString(c.term) + ": "));
+    }
+}
+
+TEST_F(PhysicalTest, ValueOfSeveralLinesAndCharactersBeyondAscii)
+{
+    EXPECT_EQ(search("proton-electron", false),
+              "\nproton-electron: m[p]/m[e] = 1836.15\nmu[e]/mu[p] = 658.21\nT = 20 \u00B0C, \u2212 1 \u00D7 2\t(3-100)");
+}
+
+TEST_F(PhysicalTest, BufferNotEmptiedGivesATabFirst)
+{
+    w->EditField1->setText("earlier");
+    w->physical("cerium");
+    EXPECT_EQ(w->EditField1->Text(), "earlier\n\t: Cerium: Symbol = Ce Atomic Number = 58\t(3-128)"
+                                     "\n\t: Cerium: Symbol = Ce Atomic Number = 58\t(3-178)");
+}
+
+TEST_F(PhysicalTest, TheFileIsReadAnewForEverySearch)
+{
+    EXPECT_TRUE(search("quasar", true).isEmpty());
+    writeDataFile(box, "physicaldata.txt", physicalFixture({{7, {"Quasar redshift", "z = 7.5"}}}));
+    EXPECT_EQ(search("quasar", true), "\nquasar: z = 7.5\t(3-7)");
+}
+
+TEST_F(PhysicalTest, MissingFileIsReported)
+{
+    QFile::remove(box.path("appdata") + "/VLXSupport/physicaldata.txt");
+    LogWatch log(*w);
+    box.services.clipboard = "kept";
+    EXPECT_TRUE(search("moon", true).isEmpty());
+    const QString msg = "Physical Data file is missing. See log at startup.";
+    EXPECT_EQ(box.services.clipboard, msg);
+    EXPECT_EQ(log.lines(), QStringList{msg});
+    ASSERT_EQ(box.services.sounds.size(), 1);
+    EXPECT_TRUE(box.services.sounds[0].endsWith("claves.wav"));
+}
+
+TEST_F(PhysicalTest, UnreadableFileIsReportedLikeAMissingOne)
+{
+    writeDataFile(box, "physicaldata.txt", "<PhysicalData><Category><Key>moon");
+    EXPECT_TRUE(search("moon", true).isEmpty());
+    EXPECT_EQ(box.services.clipboard, "Physical Data file is missing. See log at startup.");
+}
+
+TEST_F(PhysicalTest, RealDataFile)
+{
+    QFile real(QString(VELARNIX_SOURCE_DIR) + "/data/physicaldata.txt");
+    if (!real.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "data/physicaldata.txt is not there yet";
+    writeDataFile(box, "physicaldata.txt", real.readAll());
+    EXPECT_EQ(records(search("light speed", true)), std::vector<int>{86});
+    EXPECT_EQ(records(search("speed  light", false)), std::vector<int>{86});
+    EXPECT_EQ(records(search("radius moon", true)), (std::vector<int>{16, 18}));
+    const QString cerium = search("cerium", true);
+    EXPECT_EQ(records(cerium), (std::vector<int>{128, 178}));
+    const QStringList l = cerium.split('\n');
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(l[1].mid(l[1].indexOf(": ")), l[2].mid(l[2].indexOf(": ")).replace("(3-178)", "(3-128)"));
+    // Record 100 has a value of three lines: the tag closes the last.
+    const QString ratios = search("proton-electron ratios", false);
+    EXPECT_EQ(ratios.count('\n'), 3);
+    EXPECT_TRUE(ratios.endsWith("\t(3-100)"));
+    EXPECT_EQ(ratios.count("(3-"), 1);
+}

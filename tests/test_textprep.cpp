@@ -1,0 +1,215 @@
+// Text preparation: cleaning, the calculate rewrites, factorials, the search
+// term reduction and the values put into a stored formula.
+#include "query/textprep.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace vx::textprep;
+
+namespace {
+
+const QString kPi = QStringLiteral("3.1415926535897932384626433832795");
+const QString kEm = QString(QChar(0x2014));
+const QString kEn = QString(QChar(0x2013));
+const QString kTimes = QString(QChar(0x00D7));
+const QString kARing = QString(QChar(0x00C5));
+
+TEST(TextPrep, CleaningRemovesBlanksCommasAndMakesPowersOfTen)
+{
+    struct Case {
+        QString in;
+        bool purge;
+        QString out;
+        QString unprettified; // empty: no log line
+    } cases[] = {
+        {"1,234 + 5", true, "1234+5", ""},
+        {"1 , 234 .5", false, "1234.5", ""},
+        {"5" + kEm + "3", true, "5-3", "5-3"},
+        {"5" + kEm + "3", false, "5" + kEm + "3", ""},
+        {"5" + kEn + "3", true, "5-3", "5-3"},
+        {"6.02" + kTimes + "1023", true, "6.02e23", "6.02x1023"},
+        {"6.02" + kARing + "1023", true, "6.02e23", "6.02x1023"},
+        {"~5*2", true, "5*2", "5*2"},
+        {"~5*2", false, "~5*2", ""},
+        // "x10" is replaced whatever the setting, in either case.
+        {"6.02x1023", false, "6.02e23", ""},
+        {"6.02X1023", true, "6.02e23", ""},
+        {"2+3", true, "2+3", ""},
+        {"", true, "", ""},
+    };
+    for (const Case &c : cases) {
+        const Cleaned r = cleanText(c.in, c.purge);
+        EXPECT_EQ(r.text, c.out) << c.in.toStdString();
+        EXPECT_EQ(r.unprettified, !c.unprettified.isEmpty()) << c.in.toStdString();
+        EXPECT_EQ(r.unprettifiedText, c.unprettified) << c.in.toStdString();
+    }
+}
+
+TEST(TextPrep, LeadingNumberKeepsEveryDigit)
+{
+    EXPECT_EQ(leadingNumber("1234.5ft"), "1234.5");
+    EXPECT_EQ(leadingNumber("5ft"), "5");
+    EXPECT_EQ(leadingNumber("ft"), "0");
+    EXPECT_EQ(leadingNumber("-40"), "-40");
+    EXPECT_EQ(leadingNumber("0.1"), "0.1");
+    // Str would cut these to seven digits before they are converted.
+    EXPECT_EQ(leadingNumber("123456789.123"), "123456789.123");
+    EXPECT_EQ(leadingNumber("1.2345678901e-20kg"), "1.2345678901e-20");
+    // Too large for a double: an expression that evaluates to infinity, never
+    // a name the engine would not know.
+    EXPECT_EQ(leadingNumber("1e999"), "(1/0)");
+    EXPECT_EQ(leadingNumber("-1e999"), "(-1/0)");
+}
+
+TEST(TextPrep, CalculateRewrites)
+{
+    struct Case {
+        QString in;
+        bool degrees, log10;
+        QString out;
+    } cases[] = {
+        {"5!+sin(30)", true, false, "120+sin((" + kPi + "/180)*30)"},
+        {"sin(30)", false, false, "sin(30)"},
+        {"SIN(30)+Cos(60)+tan(45)", true, false,
+         "sin((" + kPi + "/180)*30)+cos((" + kPi + "/180)*60)+tan((" + kPi + "/180)*45)"},
+        {"ASIN(0.5)", true, false, "(180/" + kPi + ")*Asin(0.5)"},
+        // A direct function beside or inside an inverse one is rewritten too,
+        // and the inverse's name never as a direct one.
+        {"Asin(0.5)+sin(30)", true, false, "(180/" + kPi + ")*Asin(0.5)+sin((" + kPi + "/180)*30)"},
+        {"asin(sin(30))", true, false, "(180/" + kPi + ")*Asin(sin((" + kPi + "/180)*30))"},
+        {"acos(1)+atan(1)", true, false, "(180/" + kPi + ")*Acos(1)+(180/" + kPi + ")*Atan(1)"},
+        {"Asin(0.5)", false, false, "Asin(0.5)"},
+        {"log(100)", false, true, "0.43429448190325182765*log(100)"},
+        {"LOG(100)", false, true, "0.43429448190325182765*log(100)"},
+        {"log(100)", false, false, "log(100)"},
+        {"pi*2", false, false, kPi + "*2"},
+        {"2+3", true, true, "2+3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(calcRewrite(c.in, c.degrees, c.log10), c.out) << c.in.toStdString();
+}
+
+TEST(TextPrep, FactorialsAreReplacedWhereTheyStand)
+{
+    struct Case {
+        QString in, out;
+    } cases[] = {
+        {"0!", "1"},
+        {"12!", "479001600"},
+        {"13!", "6227020800"},
+        {"2!+12!", "2+479001600"},
+        {"5!+15!", "120+1307674368000"},
+        {"12!+2!", "479001600+2"},
+        {"(3!)!", "(6)!"},
+        {"-5!", "-120"},
+        {"007!", "5040"},
+        // Not whole numbers of their own, or too large for a double: left for
+        // the engine to reject.
+        {"1.5!", "1.5!"},
+        {"1e5!", "1e5!"},
+        {"x2!", "x2!"},
+        {"171!", "171!"},
+        {"99999999999999999999!", "99999999999999999999!"},
+        {"170!", factorialText(170)},
+        {"5", "5"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(replaceFactorials(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(TextPrep, FactorialIsExact)
+{
+    EXPECT_EQ(factorialText(0), "1");
+    EXPECT_EQ(factorialText(1), "1");
+    EXPECT_EQ(factorialText(12), "479001600");
+    EXPECT_EQ(factorialText(13), "6227020800");
+    EXPECT_EQ(factorialText(20), "2432902008176640000");
+    EXPECT_EQ(factorialText(34), "295232799039604140847618609643520000000");
+    const QString f170 = factorialText(170);
+    EXPECT_EQ(f170.size(), 307);
+    EXPECT_TRUE(f170.startsWith("7257415615307998967")) << f170.toStdString();
+    EXPECT_TRUE(factorialText(171).isEmpty());
+    EXPECT_TRUE(factorialText(-1).isEmpty());
+}
+
+TEST(TextPrep, SmartParseDropsArticlesAndFillers)
+{
+    struct Case {
+        QString in, out;
+    } cases[] = {
+        {"the speed of light", "speed light"},
+        {"an apple", "apple"},
+        {"a mass of the earth", "mass earth"},
+        {"The Sun", "Sun"},
+        {"the a apple", "apple"},
+        {"speed  of   light", "speed light"},
+        {"  mass     for  moon  ", "mass moon"},
+        {"the", "the"},
+        {"atom", "atom"},
+        {"     ", ""},
+        {"", ""},
+        {QString(38, u' ') + "x", "x"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(smartParse(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(TextPrep, FormulaFieldSplitsAtColons)
+{
+    FormulaField f = splitFormula("x^2+y:3;1");
+    EXPECT_TRUE(f.hasValues);
+    EXPECT_EQ(f.formula, "x^2+y");
+    EXPECT_EQ(f.values, "3;1");
+    f = splitFormula("a:b:c");
+    EXPECT_EQ(f.formula, "a");
+    EXPECT_EQ(f.values, "b");
+    f = splitFormula(":");
+    EXPECT_TRUE(f.hasValues);
+    EXPECT_TRUE(f.formula.isEmpty());
+    EXPECT_TRUE(f.values.isEmpty());
+    f = splitFormula("2 + 3");
+    EXPECT_FALSE(f.hasValues);
+    EXPECT_EQ(f.formula, "2 + 3");
+}
+
+TEST(TextPrep, ValuesGoInForNamesOfTheirOwn)
+{
+    struct Case {
+        QString formula, values, out;
+    } cases[] = {
+        {"sqrt(x^2+y^2)", "3;4", "sqrt(3^2+4^2)"},
+        {"x^2+y", "3;1", "3^2+1"},
+        {"exp(x)", "1", "exp(1)"},
+        {"EXP(X)+x", "2", "EXP(2)+2"},
+        {"X*2", "3", "3*2"},
+        {"x+y", "1", "1+y"},
+        {"x+y", "1;2;3", "1+2"},
+        {"x^2", "-3", "(-3)^2"},
+        {"x*y", " -1 ; -2", "( -1 )*( -2)"},
+        {"x^2+1", "", "^2+1"},
+        {"x*y", "y;2", "y*2"},
+        {"6.02x1023*x", "2", "6.02x1023*2"},
+        {"xy+x", "5", "xy+5"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(substituteValues(c.formula, c.values), c.out) << c.formula.toStdString();
+}
+
+TEST(TextPrep, LongTextsArePreparedQuickly)
+{
+    // Runs of digits a megabyte long, with and without factorial marks in
+    // awkward places, must not make the factorial search quadratic.
+    const QString digits(1'000'000, u'7');
+    const QStringList texts = {digits, "!" + digits, digits + "a!", digits + "!", QString(100'000, u'(') + "1"};
+    QElapsedTimer timer;
+    timer.start();
+    for (const QString &t : texts) {
+        const QString r = calcRewrite(cleanText(t, true).text, true, true);
+        EXPECT_FALSE(r.isEmpty());
+    }
+    EXPECT_LT(timer.elapsed(), 3000);
+}
+
+} // namespace
