@@ -7,10 +7,84 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
+#include <QUrl>
 
 namespace vx {
 namespace {
 QPointer<Window1> g_window1;
+
+// Text formats that drag sources offer, most telling first: X11 programs name
+// their UTF-8 text "UTF8_STRING" or "text/plain;charset=utf-8", Wayland ones
+// the latter, older X11 ones Latin-1 "STRING" or "TEXT".
+bool isUtf8Text(const QString &format)
+{
+    const QString f = format.toLower().remove(' ');
+    return f == "utf8_string" || f == "text/plain;charset=utf-8" || f == "text/plain;charset=utf8" ||
+           f == "text/plain";
+}
+
+bool isLatin1Text(const QString &format)
+{
+    const QString f = format.toLower().remove(' ');
+    return f == "string" || f == "text" || f == "text/plain;charset=iso-8859-1";
+}
+
+bool offersText(const QMimeData *m)
+{
+    if (!m)
+        return false;
+    if (m->hasText() || m->hasUrls())
+        return true;
+    const QStringList formats = m->formats();
+    for (const QString &f : formats)
+        if (isUtf8Text(f) || isLatin1Text(f) || f.compare("text/uri-list", Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Some X11 sources send the text with its C string terminator.
+QByteArray withoutTerminator(QByteArray b)
+{
+    while (b.endsWith('\0'))
+        b.chop(1);
+    return b;
+}
+
+// The text a drop carries; a list of links gives the links, one a line.
+QString droppedText(const QMimeData *m)
+{
+    const QStringList formats = m->formats();
+    for (const QString &f : formats)
+        if (isUtf8Text(f) && f.compare("text/plain", Qt::CaseInsensitive) != 0)
+            return QString::fromUtf8(withoutTerminator(m->data(f)));
+    if (m->hasText())
+        return m->text();
+    for (const QString &f : formats)
+        if (isUtf8Text(f))
+            return QString::fromUtf8(withoutTerminator(m->data(f)));
+    for (const QString &f : formats)
+        if (isLatin1Text(f))
+            return QString::fromLatin1(withoutTerminator(m->data(f)));
+    if (m->hasUrls()) {
+        QStringList links;
+        for (const QUrl &u : m->urls())
+            links << u.toString();
+        return links.join('\n');
+    }
+    return QString();
+}
+
+// The text is copied, so that the source keeps it.
+void acceptAsCopy(QDropEvent *e)
+{
+    if (e->possibleActions() & Qt::CopyAction) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    } else {
+        e->acceptProposedAction();
+    }
+}
+
 } // namespace
 
 Window1 &Window1::instance()
@@ -118,22 +192,22 @@ void Window1::closeEvent(QCloseEvent *e)
 
 void Window1::dragEnterEvent(QDragEnterEvent *e)
 {
-    if (m_acceptTextDrop && e->mimeData()->hasText())
-        e->acceptProposedAction();
+    if (m_acceptTextDrop && offersText(e->mimeData()))
+        acceptAsCopy(e);
 }
 
 void Window1::dragMoveEvent(QDragMoveEvent *e)
 {
-    if (m_acceptTextDrop && e->mimeData()->hasText())
-        e->acceptProposedAction();
+    if (m_acceptTextDrop && offersText(e->mimeData()))
+        acceptAsCopy(e);
 }
 
 void Window1::dropEvent(QDropEvent *e)
 {
-    if (!m_acceptTextDrop || !e->mimeData()->hasText())
+    if (!m_acceptTextDrop || !offersText(e->mimeData()))
         return;
-    e->acceptProposedAction();
-    Event_DropObject(DragItem{e->mimeData()->text()}, 0);
+    acceptAsCopy(e);
+    Event_DropObject(DragItem{droppedText(e->mimeData())}, 0);
 }
 
 QAction *Window1::EditMenu() const { return MenuBar().item("EditMenu"); }

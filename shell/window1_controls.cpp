@@ -16,7 +16,7 @@ W *styleText(W *w, double points = 0, bool bold = false, bool italic = false, bo
 {
     QFont f = w->font();
     if (points > 0)
-        f.setPointSizeF(points);
+        f.setPixelSize(int(points)); // the layout measures in pixels
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);

@@ -4,7 +4,10 @@
 #include "shell/window1.h"
 #include "window_harness.h"
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -273,5 +276,61 @@ TEST(DropEvaluate, FieldKeepsTheFormulaForTheNextValues)
     EXPECT_EQ(w.EditField4->Text(), "sqrt(x^2+y^2):");
     drop(w, "5;12");
     EXPECT_EQ(box.services.clipboard, "13 ");
+    delete Window1::existing();
+}
+
+namespace {
+
+// A drop as the window system delivers it, with the formats a source offers.
+void deliver(Window1 &w, const std::vector<std::pair<QString, QByteArray>> &formats, bool *entered = nullptr)
+{
+    QMimeData mime;
+    for (const auto &[f, d] : formats)
+        mime.setData(f, d);
+    const QPoint at(30, 50);
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &enter);
+    if (entered)
+        *entered = enter.isAccepted();
+    if (!enter.isAccepted())
+        return;
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+}
+
+} // namespace
+
+TEST(DropFormats, TextInTheFormsSourcesOffer)
+{
+    Sandbox box;
+    Window1 &w = Window1::instance();
+    chooseMode(w, "Calculate");
+    struct Case {
+        const char *format;
+        QByteArray data;
+        QString answer;
+    } cases[] = {
+        {"text/plain;charset=utf-8", "2\xC3\x97" "103", "2000 "},
+        {"UTF8_STRING", QByteArray("7\xE2\x80\x94" "2\0", 6), "5 "},
+        {"text/plain", "4*4", "16 "},
+        {"STRING", "5\xD7" "102", "500 "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        box.services.clipboard.clear();
+        deliver(w, {{c.format, c.data}});
+        EXPECT_EQ(box.services.clipboard.toStdString(), c.answer.toStdString());
+    }
+
+    // A link is taken as its text; other data is not taken at all.
+    chooseMode(w, "Settings");
+    LogWatch log(w);
+    deliver(w, {{"text/uri-list", "https://example.com/a b\r\n"}});
+    EXPECT_EQ(log.lines(), QStringList{"Entered: https://example.com/a b"});
+    bool entered = true;
+    deliver(w, {{"application/octet-stream", "2*3"}}, &entered);
+    EXPECT_FALSE(entered);
     delete Window1::existing();
 }
