@@ -6,6 +6,7 @@
 // sources to VELARNIX_FUZZ_SOURCES in CMakeLists.txt).
 #include "platform/scriptengine.h"
 #include "platform/text.h"
+#include "query/textprep.h"
 
 #include <cmath>
 #include <cstddef>
@@ -106,11 +107,33 @@ void checkTextFunctions(const QString &text)
     vx::ReplaceLineEndings(text, "\n");
 }
 
+// The input prepared as a dropped or typed calculation, in every setting,
+// then evaluated: the road every number takes.
+void checkPreparation(const QString &text)
+{
+    for (bool purge : {false, true}) {
+        const vx::textprep::Cleaned c = vx::textprep::cleanText(text, purge);
+        require(!c.text.contains(' ') && !c.text.contains(','), "cleaning removes blanks and commas");
+        for (bool degrees : {false, true})
+            for (bool log10 : {false, true}) {
+                Probe p;
+                const QString eol = vx::EndOfLine();
+                p.runOnce("Dim x As double" + eol + "x = " + vx::textprep::calcRewrite(c.text, degrees, log10) + eol +
+                          "print Str(x)");
+            }
+    }
+    vx::textprep::smartParse(text);
+    const vx::textprep::FormulaField f = vx::textprep::splitFormula(text);
+    vx::textprep::substituteValues(f.formula, f.values);
+    vx::textprep::leadingNumber(text);
+}
+
 using Check = void (*)(const QString &);
 const Check kChecks[] = {
     checkEngineExpression,
     checkEngineSource,
     checkTextFunctions,
+    checkPreparation,
 };
 
 } // namespace
