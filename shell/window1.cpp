@@ -50,21 +50,26 @@ QByteArray withoutTerminator(QByteArray b)
     return b;
 }
 
-// The text a drop carries; a list of links gives the links, one a line.
+// The text a drop carries, from the first form that gives one; a list of
+// links gives the links, one a line.
 QString droppedText(const QMimeData *m)
 {
     const QStringList formats = m->formats();
     for (const QString &f : formats)
         if (isUtf8Text(f) && f.compare("text/plain", Qt::CaseInsensitive) != 0)
-            return QString::fromUtf8(withoutTerminator(m->data(f)));
+            if (const QByteArray d = withoutTerminator(m->data(f)); !d.isEmpty())
+                return QString::fromUtf8(d);
     if (m->hasText())
-        return m->text();
+        if (const QString t = m->text(); !t.isEmpty())
+            return t;
     for (const QString &f : formats)
         if (isUtf8Text(f))
-            return QString::fromUtf8(withoutTerminator(m->data(f)));
+            if (const QByteArray d = withoutTerminator(m->data(f)); !d.isEmpty())
+                return QString::fromUtf8(d);
     for (const QString &f : formats)
         if (isLatin1Text(f))
-            return QString::fromLatin1(withoutTerminator(m->data(f)));
+            if (const QByteArray d = withoutTerminator(m->data(f)); !d.isEmpty())
+                return QString::fromLatin1(d);
     if (m->hasUrls()) {
         QStringList links;
         for (const QUrl &u : m->urls())

@@ -64,6 +64,8 @@ struct Case {
     Expect expect;
 };
 
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
 // Mode set up as the user would, with the window left as that choice leaves it.
 std::function<void(Window1 &)> mode(const QString &item, std::function<void(Window1 &)> more = {})
 {

@@ -1,0 +1,140 @@
+// From a drop's text to the delivered answer, for a calculation, a
+// conversion through the clipboard and a physical-data search. Each must stay
+// well within one frame (16 ms): the program fails when one does not.
+#include "fakes.h"
+#include "shell/window1.h"
+#include "window_harness.h"
+
+#include <QApplication>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+using namespace vx;
+using namespace velarnix_test;
+
+namespace {
+
+constexpr double kFrameMs = 16.0;
+
+Sandbox *g_box = nullptr;
+
+// The physical data of the program, or 258 records of the same shape.
+QByteArray physicalData()
+{
+    QFile real(QString(VELARNIX_SOURCE_DIR) + "/data/physicaldata.txt");
+    if (real.open(QIODevice::ReadOnly))
+        return real.readAll();
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PhysicalData>\r";
+    for (int i = 0; i < 258; ++i) {
+        const QByteArray key = i == 86 ? "Speed  light c=" : "quantity number " + QByteArray::number(i);
+        x += "<Category editable=\"y\" date=\"2/07/10\" author=\"XJK\">\r<Key>" + key +
+             "</Key>\r<Value>quantity = 1.2345e6 unit</Value>\r</Category>\r";
+    }
+    return x + "</PhysicalData>";
+}
+
+// One window for every benchmark, put into the mode of each.
+Window1 &window()
+{
+    static Window1 *w = [] {
+        writeDataFile(*g_box, "convert.txt", convertFixture());
+        writeDataFile(*g_box, "physicaldata.txt", physicalData());
+        return &Window1::instance();
+    }();
+    return *w;
+}
+
+// Drops `text` again and again in the mode that `setup` chooses; the log is
+// put back between drops so that each one finds it the same.
+void dropLoop(benchmark::State &state, const std::function<void(Window1 &)> &setup, const QString &text,
+              const QString &answerStart)
+{
+    Window1 &w = window();
+    setup(w);
+    const QString log = w.EditField2->Text();
+    for (auto _ : state) {
+        drop(w, text);
+        state.PauseTiming();
+        if (!g_box->services.clipboard.startsWith(answerStart)) {
+            state.SkipWithError("no answer on the clipboard");
+            break;
+        }
+        g_box->services.clipboard.clear();
+        w.EditField2->setText(log);
+        state.ResumeTiming();
+    }
+}
+
+void BM_DropCalculate(benchmark::State &state)
+{
+    dropLoop(state, [](Window1 &w) { chooseMode(w, "Calculate"); }, "5! + sin(30)", "120.5 ");
+}
+
+void BM_DropConvert(benchmark::State &state)
+{
+    dropLoop(
+        state,
+        [](Window1 &w) {
+            w.CheckBox2->setValue(true);
+            chooseMode(w, "Convert");
+            selectRow(w.PopupMenu2, "Length");
+            selectRow(w.popconvert, "foot(ft)->m");
+        },
+        "12 ft", "3.6576 m");
+}
+
+void BM_DropPhysicalData(benchmark::State &state)
+{
+    dropLoop(
+        state,
+        [](Window1 &w) {
+            chooseMode(w, "Physical Data");
+            w.RadioButton5->setValue(true);
+        },
+        "the speed of light", "\nspeed light: ");
+}
+
+BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond);
+
+// Shows the figures and notes any that miss the bound.
+class FrameBound : public benchmark::ConsoleReporter {
+public:
+    bool ok = true;
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &r : runs) {
+            if (r.error_occurred) {
+                std::fprintf(stderr, "%s failed: %s\n", r.benchmark_name().c_str(), r.error_message.c_str());
+                ok = false;
+                continue;
+            }
+            const double ms = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
+                              benchmark::GetTimeUnitMultiplier(r.time_unit);
+            if (ms >= kFrameMs) {
+                std::fprintf(stderr, "%s takes %.3f ms, not under %.0f ms\n", r.benchmark_name().c_str(), ms,
+                             kFrameMs);
+                ok = false;
+            }
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Sandbox box;
+    g_box = &box;
+    FrameBound reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    delete Window1::existing();
+    benchmark::Shutdown();
+    return reporter.ok ? 0 : 1;
+}

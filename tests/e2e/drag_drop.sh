@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# End to end, on an X display of its own (run it under xvfb-run): a new user
+# starts Velarnix, leaves the introduction with "Finished", and drags texts
+# from another X11 program onto the target; the answers are read back from
+# the system clipboard with xclip, as any other program would paste them.
+#
+#   drag_drop.sh VELARNIX DRAGSOURCE SOURCE_DIR
+set -euo pipefail
+velarnix=$1
+dragsource=$2
+srcdir=$3
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  for w in $(xdotool search --onlyvisible --name "" 2>/dev/null); do echo "window $w [$(xdotool getwindowname "$w")]" >&2; done
+  [ -n "${VELARNIX_E2E_SHOT:-}" ] && import -window root "$VELARNIX_E2E_SHOT" 2>/dev/null
+  echo "FAIL: $*" >&2
+  echo "--- Velarnix output:" >&2
+  cat "$work/velarnix.log" >&2 || true
+  exit 1
+}
+
+# A home of its own: nothing of the real user's is read or written.
+export HOME=$work/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/VLXSupport" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+
+# The data files, as the installer leaves them.
+for f in convert.txt physicaldata.txt; do
+  if [ -f "$srcdir/data/$f" ]; then
+    cp "$srcdir/data/$f" "$XDG_DATA_HOME/VLXSupport/$f"
+  fi
+done
+[ -f "$XDG_DATA_HOME/VLXSupport/convert.txt" ] ||
+  printf '<?xml version="1.0" encoding="UTF-8"?><Conversions><Category><Name>Length</Name><List><SubList convert="*0.3048">foot(ft)-&gt;m</SubList></List></Category></Conversions>' \
+    >"$XDG_DATA_HOME/VLXSupport/convert.txt"
+[ -f "$XDG_DATA_HOME/VLXSupport/physicaldata.txt" ] ||
+  printf '<?xml version="1.0" encoding="UTF-8"?><PhysicalData><Category><Key>Speed  light c=</Key><Value>c=2.99792458e8 m/s</Value></Category></PhysicalData>' \
+    >"$XDG_DATA_HOME/VLXSupport/physicaldata.txt"
+
+# The window with this exact title, once it is shown.
+find_window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+}
+
+# A window of the program that has no title of its own (a message box): the
+# program's name stands in for it.
+find_untitled() {
+  local i w
+  for i in $(seq 100); do
+    for w in $(xdotool search --onlyvisible --class '^Velarnix$' 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$w")" = Velarnix ]; then
+        echo "$w"
+        return 0
+      fi
+    done
+    sleep 0.2
+  done
+  return 1
+}
+
+# Sets X, Y, WIDTH, HEIGHT of a window.
+geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+"$velarnix" >"$work/velarnix.log" 2>&1 &
+pids+=($!)
+
+# The introduction comes first for a new user: "Finished" stands 59 points
+# above the bottom of its window, 99 from the left.
+intro=$(find_window 'Velarno Intro.') || fail "no introduction window"
+sleep 0.5
+geometry "$intro"
+xdotool mousemove $((X + 99)) $((Y + HEIGHT - 59)) click 1
+# Then the notice on how to bring the introduction back; OK.
+notice=$(find_untitled) || fail "no notice after Finished"
+xdotool windowfocus --sync "$notice" key Return
+target_win=$(find_window VELARNO) || fail "no main window after Finished"
+[ -f "$XDG_CONFIG_HOME/VLXInstr" ] || fail "Finished did not keep the introduction from coming back"
+sleep 0.5
+geometry "$target_win"
+[ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "main window is ${WIDTH}x${HEIGHT}, not the 64 x 96 target"
+# The middle of the target picture (62 x 62 at 2,28).
+tx=$((X + 33))
+ty=$((Y + 59))
+
+# Drags TEXT (offered as FORMAT when given) from the drag source onto the
+# target, moving the mouse as a hand would.
+drag() {
+  "$dragsource" "$@" >"$work/source.out" 2>&1 &
+  local sp=$!
+  pids+=($sp)
+  local sw
+  sw=$(find_window dragsource) || fail "no drag source window"
+  geometry "$sw"
+  local sx=$((X + 80)) sy=$((Y + 50))
+  xdotool mousemove "$sx" "$sy"
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.2
+  local i
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $((sx + (tx - sx) * i / 10)) $((sy + (ty - sy) * i / 10))
+    sleep 0.05
+  done
+  sleep 0.3
+  xdotool mousemove $((tx + 1)) "$ty"
+  sleep 0.3
+  xdotool mouseup 1
+  for i in $(seq 50); do
+    grep -q dropped "$work/source.out" && break
+    sleep 0.1
+  done
+  grep -qx dropped "$work/source.out" || fail "drag of '$1' was not accepted ($(cat "$work/source.out"))"
+}
+
+# Ends the drag source of the last drag once the answer is in.
+end_source() {
+  kill "${pids[-1]}" 2>/dev/null || true
+  wait "${pids[-1]}" 2>/dev/null || true
+}
+
+# The clipboard's text once it equals (or begins with) what is expected.
+expect_clipboard() {
+  local want=$1 how=${2:-equal} got="" i
+  for i in $(seq 30); do
+    got=$(xclip -o -selection clipboard 2>/dev/null || true)
+    if [ "$how" = equal ] && [ "$got" = "$want" ]; then return 0; fi
+    if [ "$how" = prefix ] && [ "${got#"$want"}" != "$got" ]; then return 0; fi
+    sleep 0.1
+  done
+  fail "clipboard holds '$got', expected ($how) '$want'"
+}
+
+# Before any mode is chosen a formula is calculated.
+drag '6*7'
+expect_clipboard '42 '
+end_source
+echo "ok: 6*7 -> '42 '"
+
+# Beyond ASCII: a multiplication sign as a web page writes it.
+drag '2×103'
+expect_clipboard '2000 '
+end_source
+echo "ok: 2×103 -> '2000 '"
+
+# Offered in the one form that GTK and Wayland programs name UTF-8 text.
+drag '?' 'text/plain;charset=utf-8'
+expect_clipboard '? (Caption calculate): For maximum compatability' prefix
+end_source
+echo "ok: ? (text/plain;charset=utf-8) -> help"
+
+# The window stayed the small target all along.
+geometry "$target_win"
+[ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "main window is ${WIDTH}x${HEIGHT} after the drops"
+echo "PASS"
