@@ -2,6 +2,7 @@
 // menu (help, calculate, convert, physical data, evaluate).
 #include "platform/services.h"
 #include "platform/text.h"
+#include "reference/conversions.h"
 #include "query/helptexts.h"
 #include "query/prepare.h"
 #include "query/runner.h"
@@ -67,12 +68,8 @@ void Window1::Event_DropObject(const DragItem &obj, int)
             if (Same(category, "Temperature")) {
                 s = evconvert3(s);
             } else {
-                // Without a chosen conversion (no conversion data) there is
-                // nothing to multiply by; the number itself is no answer.
-                if (InStr(popconvert->Text(), "->") == 0) {
-                    query::appendLog(*this, QStringLiteral("ERROR: No conversion chosen"));
+                if (!conversionChosen(*this))
                     return;
-                }
                 s = s + evconvert(PopupMenu2->ListIndex());
             }
             EditField1->setText(s);

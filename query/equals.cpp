@@ -2,6 +2,7 @@
 // text evaluated (the equals-key call): the answer is in EditField5 when the
 // press returns.
 #include "platform/text.h"
+#include "reference/conversions.h"
 #include "query/prepare.h"
 #include "query/runner.h"
 #include "query/textprep.h"
@@ -42,9 +43,11 @@ void Window1::PushButton40_Action()
         } else if (Same(category, "Temperature")) {
             EditField1->setText(evconvert3(s));
             PushButton1->Push();
-        } else {
+        } else if (conversionChosen(*this)) {
             EditField1->setText(s + evconvert(PopupMenu2->ListIndex()));
             PushButton1->Push();
+        } else {
+            PushButton40->setEnabled(true);
         }
     } else {
         query::appendLog(*this, QStringLiteral("Error: Search Term not found"));

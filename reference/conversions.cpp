@@ -4,6 +4,7 @@
 // conversion texts.
 #include "platform/services.h"
 #include "platform/text.h"
+#include "reference/conversions.h"
 #include "query/runner.h"
 #include "shell/window1.h"
 
@@ -29,6 +30,14 @@ QString wholeNumberText(double v)
 }
 
 } // namespace
+
+bool conversionChosen(Window1 &w)
+{
+    if (InStr(w.popconvert->Text(), "->") != 0)
+        return true;
+    query::appendLog(w, QStringLiteral("ERROR: No conversion chosen"));
+    return false;
+}
 
 QString Window1::evconvert(int)
 {

@@ -222,6 +222,22 @@ TEST_F(EqualsTest, ConvertsWithTheDefaultConversion)
     EXPECT_EQ(w->unt, " Reaumur");
 }
 
+TEST_F(EqualsTest, NoConversionChosenGivesAnErrorNotTheBareNumber)
+{
+    // Without conversion data the choosers hold no conversion.
+    w->PopupMenu2->DeleteAllRows();
+    w->popconvert->DeleteAllRows();
+    w->BevelButton1->setCaption("Convert");
+    w->wincon = 1;
+    w->EditField2->setText("");
+    box.services.clipboard = "kept";
+    EXPECT_EQ(press("12 ft"), "earlier");
+    EXPECT_EQ(logLines(), (QStringList{"Entered: 12 ft", "ERROR: No conversion chosen"}));
+    EXPECT_EQ(box.services.clipboard, "kept");
+    EXPECT_EQ(box.services.beeps, 0);
+    EXPECT_TRUE(w->PushButton40->isEnabled());
+}
+
 TEST_F(EqualsTest, NumberConversionDeliversWithoutTheRunner)
 {
     chooseConversion("Number", "Binary->Decimal", "NA");

@@ -1,0 +1,13 @@
+#pragma once
+// Shared checks of the conversion routines' callers.
+
+namespace vx {
+
+class Window1;
+
+// Whether a conversion is chosen (the conversion menu's text names one, with
+// "->"). When none is (the conversion data could not be loaded) it says so in
+// the activity log: a bare number is no conversion's answer.
+bool conversionChosen(Window1 &w);
+
+} // namespace vx
