@@ -6,6 +6,7 @@
 #include "query/helptexts.h"
 #include "query/prepare.h"
 #include "query/runner.h"
+#include "shell/activitylog.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
 
@@ -37,10 +38,10 @@ void Window1::Event_DropObject(const DragItem &obj, int)
 
     if (Same(BevelButton1->Caption(), "Action")) {
         BevelButton1->setCaption("calculate");
-        query::appendLog(*this, ">>>Calculate (default action)");
+        appendLog(*this, ">>>Calculate (default action)");
     }
 
-    query::appendLog(*this, "Entered: " + t);
+    appendLog(*this, "Entered: " + t);
 
     const QString mode = BevelButton1->Caption();
     QString s = t;
@@ -79,10 +80,10 @@ void Window1::Event_DropObject(const DragItem &obj, int)
             if (wincon == 0) {
                 wincon = 1;
                 setSize(800, 600);
-                query::appendLog(*this, "--Expanded Window Mode");
+                appendLog(*this, "--Expanded Window Mode");
                 TabPanel1->setValue(3);
                 TabPanel2->setValue(3);
-                query::appendLog(*this, "---Tabs set to Directions and Convert");
+                appendLog(*this, "---Tabs set to Directions and Convert");
             }
             if (!Same(words.value(1), "zz"))
                 TextField1->setText(s + " " + words.value(1));
@@ -96,11 +97,11 @@ void Window1::Event_DropObject(const DragItem &obj, int)
         physical(s);
         if (!EditField1->Text().isEmpty()) {
             Services::get().setClipboardText(EditField1->Text());
-            query::appendLog(*this, "Output:" + EditField1->Text());
+            appendLog(*this, "Output:" + EditField1->Text());
             Services::get().beep();
         } else {
-            query::appendLog(*this, QStringLiteral("Error: Search Term not found"));
-            query::appendLog(*this, QStringLiteral("Try words in a different order or use a single word or part of a word"));
+            appendLog(*this, QStringLiteral("Error: Search Term not found"));
+            appendLog(*this, QStringLiteral("Try words in a different order or use a single word or part of a word"));
         }
     } else if (const Sound *snd = claves()) {
         // Solve and Settings have no answer for a drop.

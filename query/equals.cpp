@@ -4,8 +4,8 @@
 #include "platform/text.h"
 #include "reference/conversions.h"
 #include "query/prepare.h"
-#include "query/runner.h"
 #include "query/textprep.h"
+#include "shell/activitylog.h"
 #include "shell/window1.h"
 
 namespace vx {
@@ -27,7 +27,7 @@ void Window1::PushButton40_Action()
         EditField4->setText(f.formula + ":");
     }
 
-    query::appendLog(*this, "Entered: " + s);
+    appendLog(*this, "Entered: " + s);
     s = query::cleanExpression(*this, s);
 
     const QString mode = BevelButton1->Caption();
@@ -50,8 +50,8 @@ void Window1::PushButton40_Action()
             PushButton40->setEnabled(true);
         }
     } else {
-        query::appendLog(*this, QStringLiteral("Error: Search Term not found"));
-        query::appendLog(*this, QStringLiteral("Try words in a different order or use a single word or part of a word"));
+        appendLog(*this, QStringLiteral("Error: Search Term not found"));
+        appendLog(*this, QStringLiteral("Try words in a different order or use a single word or part of a word"));
         PushButton40->setEnabled(true);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "query/runner.h"
+#include "shell/activitylog.h"
 #include "shell/window1.h"
 
 namespace vx {
@@ -22,7 +23,7 @@ void EvalIt::Event_Print(const QString &msg)
     else if (w->twodim == 1)
         w->TextField2->setText(w->TextField2->Text() + ", " + msg);
     w->EditField5->setText(msg + w->unt);
-    query::appendLog(*w, "Output:" + msg + w->unt);
+    appendLog(*w, "Output:" + msg + w->unt);
     svc.beep();
     w->quad = 0;
     w->twodim = 0;
@@ -31,13 +32,13 @@ void EvalIt::Event_Print(const QString &msg)
 void EvalIt::Event_CompilerError(int, int errorNumber, const QString &)
 {
     if (Window1 *w = Window1::existing())
-        query::appendLog(*w, "ERROR: " + ScriptEngine::ErrorMessage(errorNumber));
+        appendLog(*w, "ERROR: " + ScriptEngine::ErrorMessage(errorNumber));
 }
 
 void EvalIt::Event_RuntimeError(int, const QString &)
 {
     if (Window1 *w = Window1::existing())
-        query::appendLog(*w, QStringLiteral("ERROR: 109"));
+        appendLog(*w, QStringLiteral("ERROR: 109"));
 }
 
 } // namespace vx

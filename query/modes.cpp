@@ -1,15 +1,11 @@
 // The mode menu, the three window sizes and the target click.
 #include "platform/text.h"
 #include "query/helptexts.h"
+#include "shell/activitylog.h"
 #include "shell/window1.h"
 
 namespace vx {
 namespace {
-
-void logLine(Window1 &w, const QString &line)
-{
-    w.EditField2->setText(w.EditField2->Text() + line + EndOfLine());
-}
 
 // The saved-formula controls and "mr" follow the Evaluate mode.
 void showEvaluateExtras(Window1 &w, bool evaluate)
@@ -50,33 +46,33 @@ void Window1::bevelact(const QString &s)
         StaticText27->setVisible(settings);
         StaticText7->setVisible(settings);
         if (settings) {
-            logLine(*this, ">>>" + item);
-            logLine(*this, "--Settings Window Mode");
-            logLine(*this, "---Tabs set to Settings and Welcome.");
+            appendLog(*this, ">>>" + item);
+            appendLog(*this, "--Settings Window Mode");
+            appendLog(*this, "---Tabs set to Settings and Welcome.");
             TabPanel1->setValue(0);
             if (fromMenu)
                 TabPanel2->setValue(0);
             setSize(350, 600);
         } else if (Same(k, "Convert") && !CheckBox2->Value()) {
-            logLine(*this, ">>>" + item);
-            logLine(*this, "--Expanded Window Mode");
+            appendLog(*this, ">>>" + item);
+            appendLog(*this, "--Expanded Window Mode");
             TabPanel1->setValue(3);
             if (fromMenu)
                 TabPanel2->setValue(3);
-            logLine(*this, "---Tabs set to Directions and Convert");
+            appendLog(*this, "---Tabs set to Directions and Convert");
             wincon = 1;
             setSize(800, 600);
         } else if (Same(k, "Solve")) {
-            logLine(*this, ">>>" + item);
-            logLine(*this, "--Expanded Window Mode");
+            appendLog(*this, ">>>" + item);
+            appendLog(*this, "--Expanded Window Mode");
             TabPanel1->setValue(3);
             if (fromMenu)
                 TabPanel2->setValue(2);
-            logLine(*this, "---Tabs set to Directions and Solve");
+            appendLog(*this, "---Tabs set to Directions and Solve");
             wincon = 1;
             setSize(800, 600);
         } else {
-            logLine(*this, ">>>" + item);
+            appendLog(*this, ">>>" + item);
             setSize(64, 96);
         }
     }
@@ -101,7 +97,7 @@ void Window1::bevelact(const QString &s)
             TabPanel1->setValue(r.left);
             if (fromMenu)
                 TabPanel2->setValue(r.right);
-            logLine(*this, r.line);
+            appendLog(*this, r.line);
             break;
         }
     }
@@ -112,7 +108,7 @@ bool Window1::ImageWell1_MouseDown(int, int)
     if (wincon == 0) {
         wincon = 1;
         setSize(800, 600);
-        logLine(*this, "--Expanded Window Mode");
+        appendLog(*this, "--Expanded Window Mode");
         const QString k = BevelButton1->Caption();
         struct Row {
             const char *caption;
@@ -131,7 +127,7 @@ bool Window1::ImageWell1_MouseDown(int, int)
                 continue;
             TabPanel1->setValue(r.left);
             TabPanel2->setValue(r.right);
-            logLine(*this, r.line);
+            appendLog(*this, r.line);
             break;
         }
         showEvaluateExtras(*this, Same(BevelButton1->Caption(), "Evaluate"));
@@ -145,7 +141,7 @@ void Window1::PushButton2_Action()
 {
     wincon = 0;
     setSize(64, 96);
-    logLine(*this, "--Back to Normal Window Mode");
+    appendLog(*this, "--Back to Normal Window Mode");
 }
 
 } // namespace vx

@@ -1,8 +1,8 @@
 #include "query/prepare.h"
 
 #include "platform/text.h"
-#include "query/runner.h"
 #include "query/textprep.h"
+#include "shell/activitylog.h"
 #include "shell/window1.h"
 
 namespace vx {

@@ -4,14 +4,13 @@
 
 #include "platform/text.h"
 #include "query/evalit.h"
+#include "shell/activitylog.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
 
 namespace vx {
 
 namespace query {
-
-void appendLog(Window1 &w, const QString &line) { w.EditField2->setText(w.EditField2->Text() + line + EndOfLine()); }
 
 void startBlink(Window1 &w)
 {

@@ -8,9 +8,6 @@ class Window1;
 
 namespace query {
 
-// Appends one line to the activity log.
-void appendLog(Window1 &w, const QString &line);
-
 // Shows the blink picture; Timer1 puts the target back after its period.
 void startBlink(Window1 &w);
 

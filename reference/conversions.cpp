@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "reference/conversions.h"
 #include "query/runner.h"
+#include "shell/activitylog.h"
 #include "shell/window1.h"
 
 #include <cmath>
@@ -35,7 +36,7 @@ bool conversionChosen(Window1 &w)
 {
     if (InStr(w.popconvert->Text(), "->") != 0)
         return true;
-    query::appendLog(w, QStringLiteral("ERROR: No conversion chosen"));
+    appendLog(w, QStringLiteral("ERROR: No conversion chosen"));
     return false;
 }
 
@@ -109,13 +110,13 @@ void Window1::evconvert2(const QString &s)
     }
 
     if (known && !inRange) {
-        query::appendLog(*this, QStringLiteral("ERROR: Number out of range"));
+        appendLog(*this, QStringLiteral("ERROR: Number out of range"));
         return;
     }
     if (known) {
         svc.setClipboardText(r);
         EditField5->setText(r);
-        query::appendLog(*this, "Output:" + r);
+        appendLog(*this, "Output:" + r);
     }
     if (CheckBox2->Value())
         query::startBlink(*this);

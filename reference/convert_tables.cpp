@@ -4,6 +4,7 @@
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "shell/activitylog.h"
 #include "shell/window1.h"
 
 #include <QDomDocument>
@@ -13,8 +14,6 @@
 
 namespace vx {
 namespace {
-
-void appendLog(Window1 &w, const QString &line) { w.EditField2->setText(w.EditField2->Text() + line + EndOfLine()); }
 
 // The text of an element such as <Name> or <SubList>; empty when the element
 // is missing or holds no text.

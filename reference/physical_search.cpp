@@ -3,6 +3,7 @@
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "shell/activitylog.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
 
@@ -44,7 +45,7 @@ bool matches(const QString &key, const QString &term, bool smart)
 void reportMissing(Window1 &w)
 {
     Services::get().setClipboardText(kMissing);
-    w.EditField2->setText(w.EditField2->Text() + kMissing + EndOfLine());
+    appendLog(w, kMissing);
     if (const Sound *s = claves())
         s->Play();
 }

@@ -2,6 +2,7 @@
 // in the program's folder.
 #include "platform/folders.h"
 #include "platform/text.h"
+#include "shell/activitylog.h"
 #include "shell/dates.h"
 #include "shell/window1.h"
 
@@ -10,8 +11,6 @@
 
 namespace vx {
 namespace {
-
-void appendLog(Window1 &w, const QString &line) { w.EditField2->setText(w.EditField2->Text() + line + EndOfLine()); }
 
 // Appends text to the file by writing old and new content to a temporary
 // file that then replaces it, so a failure never damages what was saved.

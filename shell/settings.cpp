@@ -1,13 +1,11 @@
 // The Settings page: every change of a setting is logged, and "Save
 // Preferences" stores them all as one record.
 #include "platform/text.h"
+#include "shell/activitylog.h"
 #include "shell/preferences.h"
 #include "shell/window1.h"
 
 namespace vx {
-namespace {
-void appendLog(Window1 &w, const QString &line) { w.EditField2->setText(w.EditField2->Text() + line + EndOfLine()); }
-} // namespace
 
 void Window1::normbutton_Action() { appendLog(*this, "Chose Normal Math Mode"); }
 void Window1::scibutton1_Action() { appendLog(*this, "Chose Scientific  Math Mode"); }

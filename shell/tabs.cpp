@@ -1,6 +1,7 @@
 // The right-hand tab panel and the Welcome page's link, mail and Reset.
 #include "platform/services.h"
 #include "platform/text.h"
+#include "shell/activitylog.h"
 #include "shell/links.h"
 #include "shell/window1.h"
 #include "shell/window1_texts.h"
@@ -18,7 +19,7 @@ void Window1::TabPanel2_Change()
 {
     if (tabclk != 0) {
         const int page = TabPanel2->Value();
-        EditField2->setText(EditField2->Text() + ">>Tab " + Str(page) + " chosen" + EndOfLine());
+        appendLog(*this, ">>Tab " + Str(page) + " chosen");
         // Page to mode menu item; Evaluate (4) has no tab.
         int item = -1;
         switch (page) {
@@ -58,7 +59,7 @@ bool Window1::StaticText24_MouseDown(int, int)
 
 void Window1::PushButton4_Action()
 {
-    EditField2->setText(EditField2->Text() + "--eMailed" + EndOfLine());
+    appendLog(*this, "--eMailed");
     Services::get().showURL("mailto:" + links::kSupportMail + "?subject=" + "VeLarno" + "&body=" +
                             "Put your question here and save and attach the current log to this email if you are "
                             "having a problem or reporting an error");

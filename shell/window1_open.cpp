@@ -1,5 +1,6 @@
 #include "platform/folders.h"
 #include "platform/text.h"
+#include "shell/activitylog.h"
 #include "shell/app.h"
 #include "shell/dates.h"
 #include "shell/preferences.h"
@@ -10,8 +11,6 @@
 
 namespace vx {
 namespace {
-
-void appendLog(Window1 &w, const QString &line) { w.EditField2->setText(w.EditField2->Text() + line + EndOfLine()); }
 
 // "major.minor.bug" of the application object, or of the application's
 // version text while there is no application object (as under test).

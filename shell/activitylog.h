@@ -1,0 +1,15 @@
+#pragma once
+// The activity log is the Log page's text; every part of the program appends
+// its lines to it the same way.
+#include "platform/text.h"
+#include "shell/window1.h"
+
+namespace vx {
+
+// Appends one line, with the platform's line ending, to the activity log.
+inline void appendLog(Window1 &w, const QString &line)
+{
+    w.EditField2->setText(w.EditField2->Text() + line + EndOfLine());
+}
+
+} // namespace vx
