@@ -491,3 +491,44 @@ TEST(PhysicalData, ElementsAgreeWithReferenceTable)
     // 103 records, 102 elements (cerium twice), every Z from 1 to 102 but one.
     EXPECT_EQ(numbers.size(), 102);
 }
+
+// Values whose exact text the program's examples and users rely on.
+TEST(PhysicalData, GivenValuesKeepTheirText)
+{
+    const QList<Record> r = records(physicalText());
+    ASSERT_EQ(r.size(), 258);
+    const struct {
+        int record;
+        const char *value;
+    } cases[] = {
+        {0, "rho[glass]= ~5e12 ohm*m"},
+        {5, "K[water]= 80"},
+        {15, "1 atm = 1.013e5 N/m^2 (Pa)"},
+        {16, "Moon orbital radius = 384.4e6 m"},
+        {18, "Moon diameter = 3476e3 m"},
+        {19, "Moon mass = 7.35e22 kg"},
+        {47, "density of Glass = 2400-2800 kg/m^3"},
+        {50, "specific heat of water = 1 cal/gm*C or 4186 J/kg*C"},
+        {68, "Thermal Conductivity Aluminum= 4.9e-2 kcal/s*m*C or 200 J/C*m*s"},
+        {80, "Speed of sound at 20 degrees Celsius =343 m/s"},
+        {81, "Planck constant h=6.6260755e-34 J*s or 4.13566733×10−15 eV*s"},
+        {82, "Boltzmann constant k=1.380658e-23 J/K or 8.617 343×10−5 eV/K"},
+        {86, "Speed of light c=2.99792458e8 m/s"},
+        {96, "Free electron gyromagnetic ratio gamma[e] = 2 pi g[e] mu[B] / h = 1.7608592e11 1/sT\ngamma[e]/(2 pi) = 28.024944 GHz/T"},
+        {98, "Proton gyromagnetic ratio  gamma[p]=2.67515255e8 1/s T\ngamma[p] / (2 pi) = 42.576375 MHz/T"},
+        {100, "Proton-electron ratios m[p]/m[e] = 1836.152701\nmu[e]/mu[p] = 658.2106881\ngamma[e]/gamma[p] = 658.2275841 (protons in water"},
+        {110, "Compton wavelength of the electron \nlambda[C] = h / (m[e] c)=2.42631e-12 m"},
+        {111, " Index refraction Vacuum     = 1.00000"},
+        {127, "Index refraction Diamond =     2.417"},
+        {128, "Cerium: Symbol =  Ce  Atomic Number = 58 Atomic Weight = 140.116"},
+        {155, "Gold: Symbol =  Au  Atomic Number = 79 Atomic Weight = 196.96655"},
+        {178, "Cerium: Symbol =  Ce  Atomic Number = 58 Atomic Weight = 140.116"},
+        {191, "Fermium: Symbol = Fm Atomic Number = 100 Atomic Weight = (257)"},
+        {231, "Cobalt Isotope: 60     decay m0de =beta, gamma half-life = 5.26 y"},
+        {242, "Hydrogen Isotope: 3 (Tritium) decay m0de =beta half-life = 12.3 y"},
+        {243, "Energy Content(Methane (1.013bar, 15°C)): 55.6 MJ/kg or 0.0378 MJ/L"},
+        {257, "Energy Content(wood): ~17 MJ/kg"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(r[c.record].value, QString::fromUtf8(c.value)) << "record " << c.record;
+}
