@@ -30,8 +30,10 @@ Window2 &Window2::instance()
 {
     if (!g_window2) {
         g_window2 = new Window2;
-        g_window2->show();
+        // The opening may hand over at once; then the window is never shown.
         g_window2->Event_Open();
+        if (g_window2 && !g_window2->m_handedOver)
+            g_window2->show();
     }
     return *g_window2;
 }
@@ -112,6 +114,7 @@ void Window2::Event_Open()
 
 void Window2::handOver()
 {
+    m_handedOver = true;
     hide();
     Window1 &main = Window1::instance();
     main.show();

@@ -36,6 +36,7 @@ private:
     void handOver();
 
     QWidget *m_canvas = nullptr;
+    bool m_handedOver = false;
 };
 
 } // namespace vx

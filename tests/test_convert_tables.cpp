@@ -290,6 +290,14 @@ TEST_F(TermIndexTest, GroupsTheKeysByTheirFirstWord)
     EXPECT_EQ(w.doc->documentElement().tagName(), "PhysicalData");
 }
 
+TEST_F(TermIndexTest, TheOrderOfTheRecordsDoesNotMatter)
+{
+    writePhysical(physicalFile({"Moon  mass ", "Moon radius diameter ", "Earth orbital radius ", "Moon orbital radius "}));
+    Window1 &w = open();
+    EXPECT_EQ(rows(w.Listbox4), (QStringList{"earth", "moon"}));
+    EXPECT_EQ(w.knum3, (QStringList{"earth:orbital radius ;", "moon:mass  ;orbital radius ;radius diameter ;"}));
+}
+
 TEST_F(TermIndexTest, KeysOfManyWordsFillerWordsAndHyphens)
 {
     writePhysical(physicalFile({"atmosphere atmospheric pressure pascal STP", "Charge-to-mass ratio ratio for electron",
@@ -342,10 +350,17 @@ TEST_F(TermIndexTest, TheInstalledPhysicalDataFile)
         GTEST_SKIP() << "data/physicaldata.txt is not there yet";
     QFile::copy(real, dataFolder() + "/physicaldata.txt");
     Window1 &w = open();
-    EXPECT_EQ(w.Listbox4->ListCount(), 40);
+    EXPECT_EQ(rows(w.Listbox4),
+              (QStringList{"atmosphere", "avogadro's", "bohr", "boltzmann's", "charge-to-mass", "classical",
+                           "coefficient", "compressive", "compton", "coulomb's", "density", "dielectric", "earth",
+                           "electron", "element", "energy/content", "faraday's", "fine", "gravitational", "heat",
+                           "ice", "index", "isotope", "molar", "moon", "neutron", "nuclear", "permeability",
+                           "permittivity", "planck's", "proton", "proton-electron", "resistivity", "solar",
+                           "specific", "speed", "stefan-boltzmann", "thermal", "universal", "young's"}));
     EXPECT_EQ(w.knum3.size(), w.Listbox4->ListCount());
-    EXPECT_EQ(w.Listbox4->Cell(0, 0), "atmosphere");
-    EXPECT_EQ(w.Listbox4->Cell(39, 0), "young's");
+    // The key that occurs twice keeps both of its groups.
+    ASSERT_TRUE(w.knum3[14].startsWith("element:"));
+    EXPECT_EQ(NthField(w.knum3[14], ":", 2).split(';').count("cerium  "), 2);
     for (int r = 0; r < w.Listbox4->ListCount(); ++r)
         EXPECT_EQ(NthField(w.knum3[r], ":", 1), w.Listbox4->Cell(r, 0)) << r;
     EXPECT_TRUE(w.knum3.contains("speed:light c= ;sound  ;"));

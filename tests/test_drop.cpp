@@ -222,6 +222,15 @@ const Case kCases[] = {
     {"ConvertByFactor", convert(true, "Length", "foot(ft)->m"), "12 ft", answer("12 ft", "3.6576 m")},
     {"ConvertByTemperature", convert(true, "Temperature", "Fahrenheit(F)->C"), "212", answer("212", "100 C")},
     {"ConvertByNumberBase", convert(true, "Number", "Decimal(Integer)->Hex"), "255", answer("255", "FF")},
+    // The drop starts the blink itself, so a conversion that fails has blinked
+    // all the same; nothing else of an answer happens.
+    {"ConvertThatFailsHasBlinked",
+     [](Window1 &w) {
+         convert(true, "Temperature", "Fahrenheit(F)->C")(w);
+         w.popconvert->AddRow("Celsius->Reaumur");
+         w.popconvert->setListIndex(w.popconvert->ListCount() - 1);
+     },
+     "10", with(logOnly({"Entered: 10", "ERROR: *"}), [](Expect &e) { e.blink = true; })},
     // Physical data.
     {"PhysicalDataSmart", mode("Physical Data"), "the speed of light",
      with(Expect{}, [](Expect &e) {

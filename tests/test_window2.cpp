@@ -1,6 +1,7 @@
 // The introduction window: its flag file, the Shift key at opening, the
 // hand-over to the main window and the click map over its pictures.
 #include "fakes.h"
+#include "platform/folders.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
 #include "shell/window2.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -79,6 +81,19 @@ protected:
     Sandbox box;
 };
 
+// Counts the introduction window's show events while it lives.
+struct ShowWatch : QObject {
+    int introShows = 0;
+    ShowWatch() { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show && dynamic_cast<Window2 *>(o))
+            ++introShows;
+        return false;
+    }
+};
+
 TEST_F(Window2Test, BuiltWithItsControlsPictureAndText)
 {
     Window2 &w = open(false);
@@ -116,7 +131,10 @@ TEST_F(Window2Test, AnyFlagFileHandsOverAtOpeningWithoutShift)
     for (const QByteArray content : {QByteArray("do not show"), QByteArray(), QByteArray("anything\n")}) {
         SCOPED_TRACE(content.toStdString());
         writeFlag(content);
+        // The introduction never flashes up before it hands over.
+        ShowWatch shows;
         open(false);
+        EXPECT_EQ(shows.introShows, 0);
         expectHandedOver();
         EXPECT_FALSE(box.services.messages.contains(kFinishedMessage));
         EXPECT_EQ(readFlag(), content);
@@ -185,6 +203,25 @@ TEST_F(Window2Test, ContinueWritesNothing)
     expectHandedOver();
     EXPECT_FALSE(QFile::exists(flagPath()));
     EXPECT_FALSE(box.services.messages.contains(kFinishedMessage));
+}
+
+TEST_F(Window2Test, FinishedHandsOverEvenWhenTheFlagCannotBeWritten)
+{
+    // A plain file stands where the preferences folder should be made.
+    const QString blocker = box.path("prefs") + "/plain";
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString unwritable = blocker + "/prefs";
+    vx::folders::setOverride(vx::folders::Kind::Preferences, unwritable);
+    Window2 &w = open(false);
+    ASSERT_TRUE(w.isVisible());
+    w.PushButton1->click();
+    ASSERT_FALSE(box.services.messages.isEmpty());
+    EXPECT_EQ(box.services.messages.first(), kFinishedMessage);
+    expectHandedOver();
+    EXPECT_FALSE(QFileInfo::exists(unwritable + "/VLXInstr"));
 }
 
 TEST_F(Window2Test, PressesWithoutShift)
