@@ -130,9 +130,22 @@ void TextArea::setText(const QString &t)
     QString s = t;
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    if (s == toPlainText())
+    const QString current = toPlainText();
+    if (s == current)
         return;
-    setPlainText(s);
+    if (s.size() > current.size() && s.startsWith(current)) {
+        // Text added at the end (the activity log grows a line at a time):
+        // only the new part is laid out, so a long log stays quick. Like
+        // setPlainText, this leaves nothing to undo.
+        const bool undo = document()->isUndoRedoEnabled();
+        document()->setUndoRedoEnabled(false);
+        QTextCursor end(document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(s.mid(current.size()));
+        document()->setUndoRedoEnabled(undo);
+    } else {
+        setPlainText(s);
+    }
     if (m_followEnd)
         moveCursor(QTextCursor::End);
 }

@@ -95,7 +95,23 @@ void BM_DropPhysicalData(benchmark::State &state)
         "the speed of light", "\nspeed light: ");
 }
 
+// The same after a long session: the activity log already holds 10,000 lines.
+void BM_DropCalculateLongLog(benchmark::State &state)
+{
+    dropLoop(
+        state,
+        [](Window1 &w) {
+            chooseMode(w, "Calculate");
+            QString log;
+            for (int i = 0; i < 5000; ++i)
+                log += "Entered: " + QString::number(i) + "*2\nOutput:" + QString::number(2 * i) + " \n";
+            w.EditField2->setText(log);
+        },
+        "5! + sin(30)", "120.5 ");
+}
+
 BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,156 @@
+// The controls' behaviour that the handlers rely on: which changes made from
+// code run a handler and which do not, and pushes of disabled buttons.
+#include "platform/controls.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace vx;
+
+TEST(Controls, PushRunsTheHandlerWhateverTheButtonsState)
+{
+    QWidget host;
+    PushButton b(&host);
+    int runs = 0;
+    b.Action = [&] { ++runs; };
+    b.setEnabled(false);
+    b.setVisible(false);
+    b.Push();
+    EXPECT_EQ(runs, 1);
+    // A click on a disabled button does nothing.
+    b.setVisible(true);
+    b.click();
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Controls, ValuesSetFromCodeRunHandlersOnlyOnAChange)
+{
+    QWidget host;
+    RadioButton a(&host), b(&host);
+    GroupBox g(&host);
+    g.addRadio(&a);
+    g.addRadio(&b);
+    a.setValue(true);
+    QStringList ran;
+    a.Action = [&] { ran << "a"; };
+    b.Action = [&] { ran << "b"; };
+    b.setValue(true); // turning b on turns a off; only b's handler runs
+    b.setValue(true); // no change, no handler
+    EXPECT_EQ(ran, QStringList{"b"});
+    EXPECT_FALSE(a.Value());
+
+    CheckBox c(&host);
+    int checks = 0;
+    c.Action = [&] { ++checks; };
+    c.setValue(true);
+    c.setValue(true);
+    c.setValue(false);
+    EXPECT_EQ(checks, 2);
+
+    PopupMenu p(&host);
+    int changes = 0;
+    p.Change = [&] { ++changes; };
+    p.AddRow("one");
+    p.AddRow("two");
+    EXPECT_EQ(p.ListIndex(), -1); // adding rows chooses none
+    p.setListIndex(1);
+    p.setListIndex(1);
+    p.setListIndex(5); // no such row: nothing happens
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(p.Text(), "two");
+
+    TabPanel t(&host, {"A", "B"}, false);
+    int pages = 0;
+    t.Change = [&] { ++pages; };
+    t.setValue(1);
+    t.setValue(1);
+    EXPECT_EQ(pages, 1);
+    EXPECT_FALSE(t.page(0)->isVisibleTo(&t));
+    EXPECT_TRUE(t.page(1)->isVisibleTo(&t));
+}
+
+TEST(Controls, ListSelectionAndModeMenuFromCodeRunNothing)
+{
+    QWidget host;
+    Listbox l(&host);
+    int clicks = 0;
+    l.CellClick = [&](int, int, int, int) { return ++clicks, false; };
+    l.AddRow("x");
+    l.AddRow("y");
+    l.setListIndex(1);
+    EXPECT_EQ(l.ListIndex(), 1);
+    EXPECT_EQ(clicks, 0);
+    l.setListIndex(-1);
+    EXPECT_EQ(l.ListIndex(), -1);
+
+    BevelButton m(&host);
+    int chosen = 0;
+    m.Action = [&] { ++chosen; };
+    m.setHasMenu(2);
+    m.AddRow("Calculate");
+    m.AddRow("Convert");
+    m.setMenuValue(1);
+    m.setCaption("Convert");
+    EXPECT_EQ(chosen, 0);
+    m.choose(0); // the user's choice
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(m.MenuValue(), 0);
+}
+
+TEST(Controls, ListCheckBoxColumn)
+{
+    QWidget host;
+    Listbox l(&host);
+    l.setColumnCount(2);
+    l.setColumnType(1, 2);
+    l.AddRow("sqrt(x^2+y^2)");
+    EXPECT_EQ(l.Cell(0, 0), "sqrt(x^2+y^2)");
+    EXPECT_FALSE(l.CellCheck(0, 1));
+    l.setCellCheck(0, 1, true);
+    EXPECT_TRUE(l.CellCheck(0, 1));
+}
+
+TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
+{
+    QWidget host;
+    TextArea a(&host);
+    int changes = 0;
+    a.TextChange = [&] { ++changes; };
+    a.setText("one\rtwo\r\nthree");
+    EXPECT_EQ(a.Text(), "one\ntwo\nthree");
+    a.setText(a.Text() + "\nfour\n");
+    EXPECT_EQ(a.Text(), "one\ntwo\nthree\nfour\n");
+    a.setText("new");
+    EXPECT_EQ(a.Text(), "new");
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(a.document()->isUndoAvailable());
+
+    // A long log grows a line at a time without laying out what it held.
+    QString log;
+    for (int i = 0; i < 5000; ++i)
+        log += "Entered: " + QString::number(i) + "\nOutput:" + QString::number(i) + " \n";
+    a.setText(log);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 50; ++i)
+        a.setText(a.Text() + "Output:42 \n");
+    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_TRUE(a.Text().endsWith("Output:42 \nOutput:42 \n"));
+}
+
+TEST(Controls, SingleShotTimerRunsOnceAndStops)
+{
+    QObject owner;
+    Timer t(&owner);
+    int runs = 0;
+    t.Action = [&] { ++runs; };
+    t.setPeriod(10);
+    t.setMode(1);
+    QEventLoop wait;
+    QTimer::singleShot(60, &wait, &QEventLoop::quit);
+    wait.exec();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(t.Mode(), 0);
+}
