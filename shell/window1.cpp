@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
@@ -135,9 +136,13 @@ void Window1::Layout()
     // window offers them.
     MenuBar1 &bar = MenuBar1::instance();
     addActions(bar.shortcutActions());
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(bar.FileMenu()->menuAction());
-    addAction(bar.EditMenu()->menuAction());
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        QMenu menus;
+        menus.addMenu(MenuBar().FileMenu());
+        menus.addMenu(MenuBar().EditMenu());
+        menus.exec(mapToGlobal(at));
+    });
     for (QMenu *m : {bar.FileMenu(), bar.EditMenu()})
         connect(m, &QMenu::aboutToShow, this, [this] {
             if (isActiveWindow())
