@@ -2,7 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/text.h"
-#include "shell/resources.h"
+#include "query/runner.h"
 #include "shell/window1.h"
 
 #include <QStringList>
@@ -254,10 +254,8 @@ void dropHelpAnswer(Window1 &w, const QString &t)
     Services::get().setClipboardText(t + " (Caption " + k + "): " + body);
     if (hasEntry)
         log(w, entry);
-    if (blink) {
-        w.ImageWell1->setImage(target2());
-        w.Timer1->setMode(1);
-    }
+    if (blink)
+        query::startBlink(w);
     Services::get().beep();
 }
 

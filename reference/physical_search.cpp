@@ -54,24 +54,16 @@ void reportMissing(Window1 &w)
 
 void Window1::physical(const QString &s)
 {
+    // A file that is missing, cannot be read or does not parse gives nothing
+    // to search; the start-up lines of the log tell which it is.
     QFile file(folders::dataFolder() + "/physicaldata.txt");
-    if (!QFileInfo(file).isFile()) {
-        reportMissing(*this);
-        return;
-    }
-    // A file that is there but cannot be read or parsed gives nothing to
-    // search either; the start-up lines of the log tell which it is.
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportMissing(*this);
-        return;
-    }
-    const QString text = ReplaceLineEndings(QString::fromUtf8(file.readAll()), EndOfLine());
-    file.close();
     QDomDocument xml;
-    if (!xml.setContent(text)) {
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) ||
+        !xml.setContent(ReplaceLineEndings(QString::fromUtf8(file.readAll()), EndOfLine()))) {
         reportMissing(*this);
         return;
     }
+    file.close();
 
     const bool smart = RadioButton5->Value();
     const QString tag = QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-";
