@@ -34,7 +34,8 @@ std::optional<QString> equalsCall(Window1 &w, const QString &text)
     return answer;
 }
 
-// The last blank-separated word of a text, and the last "/"-piece of a word.
+// The last field of s cut at sep: the last word of a text, the last piece of
+// a unit word.
 QString lastPart(const QString &s, const QString &sep) { return Split(s, sep).constLast(); }
 
 } // namespace
@@ -96,8 +97,7 @@ void Window1::PushButton44_Action()
 
         // The number squared over the converted number, evaluated as a
         // calculation; the number keeps every digit it has.
-        const QString formula =
-            textprep::shownNumberText(textprep::fullNumberText(number)) + "^2/" + divisor;
+        const QString formula = textprep::shownNumberText(textprep::fullNumberText(number)) + "^2/" + divisor;
         BevelButton1->setCaption("Calculate");
         const std::optional<QString> third = equalsCall(*this, formula);
         BevelButton1->setCaption("Convert");
