@@ -6,6 +6,7 @@
 #include "query/helptexts.h"
 #include "query/prepare.h"
 #include "query/runner.h"
+#include "query/textprep.h"
 #include "shell/activitylog.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
@@ -85,10 +86,12 @@ void Window1::Event_DropObject(const DragItem &obj, int)
                 TabPanel2->setValue(3);
                 appendLog(*this, "---Tabs set to Directions and Convert");
             }
+            // A number too large for a double shows as the runner prints it.
+            const QString number = textprep::shownNumberText(s);
             if (!Same(words.value(1), "zz"))
-                TextField1->setText(s + " " + words.value(1));
+                TextField1->setText(number + " " + words.value(1));
             else
-                TextField1->setText(s);
+                TextField1->setText(number);
         }
     } else if (Same(mode, "physical data")) {
         if (RadioButton5->Value())

@@ -82,6 +82,14 @@ QString fullNumberText(double d)
     return QString::fromLatin1(buf, r.ptr - buf);
 }
 
+QString shownNumberText(const QString &numberText)
+{
+    for (const double d : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        if (numberText == fullNumberText(d))
+            return Str(d);
+    return numberText;
+}
+
 QString leadingNumber(const QString &s) { return fullNumberText(Val(s)); }
 
 QString factorialText(int n)

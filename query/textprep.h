@@ -32,6 +32,10 @@ QString leadingNumber(const QString &s);
 // A double written so that reading it back gives the same double; infinities
 // as expressions the script engine evaluates to them.
 QString fullNumberText(double d);
+// A number text of fullNumberText as a field shows it to the user: an infinity
+// as the runner prints it ("INF", "-INF") rather than as the expression that
+// computes it; any other text unchanged.
+QString shownNumberText(const QString &numberText);
 
 // The calculate rewrites: base-10 logarithm (log10), degree arguments and
 // results of the trigonometric functions (degrees), factorials and PI.

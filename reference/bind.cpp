@@ -12,6 +12,10 @@ void Window1::bindReferenceHandlers()
     Listbox1->CellClick = [this](int r, int c, int x, int y) { return Listbox1_CellClick(r, c, x, y); };
     Listbox2->CellClick = [this](int r, int c, int x, int y) { return Listbox2_CellClick(r, c, x, y); };
     TabPanel2->Open = [this] { TabPanel2_Open(); };
+    PushButton44->Action = [this] { PushButton44_Action(); };
+    RadioButton7->Action = [this] { RadioButton7_Action(); };
+    RadioButton8->Action = [this] { RadioButton8_Action(); };
+    RadioButton9->Action = [this] { RadioButton9_Action(); };
 }
 
 } // namespace vx

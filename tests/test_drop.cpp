@@ -211,6 +211,9 @@ const Case kCases[] = {
     {"ConvertPageRunsOfBlanksAreOne", convert(false, "Length", "foot(ft)->m"), "12  ft", expanded("12  ft", "12 ft")},
     {"ConvertPageTrimmed", convert(false, "Length", "foot(ft)->m"), " 12 ft ", expanded(" 12 ft ", "12 ft")},
     {"ConvertPageUnitWordZz", convert(false, "Length", "foot(ft)->m"), "12 zz", expanded("12 zz", "12")},
+    // A number beyond a double shows as the runner prints it, not as an expression.
+    {"ConvertPageNumberTooLarge", convert(false, "Length", "foot(ft)->m"), "1e400 ft", expanded("1e400 ft", "INF ft")},
+    {"ConvertPageNumberTooSmall", convert(false, "Length", "foot(ft)->m"), "-1e400", expanded("-1e400", "-INF")},
     {"ConvertPageNumberBaseKeepsTheText", convert(false, "Number", "Hex->Decimal"), "FF", expanded("FF", "FF")},
     {"ConvertPageAlreadyExpanded",
      [](Window1 &w) {

@@ -63,6 +63,22 @@ TEST(TextPrep, LeadingNumberKeepsEveryDigit)
     EXPECT_EQ(leadingNumber("-1e999"), "(-1/0)");
 }
 
+TEST(TextPrep, ShownNumberReadsAsTheRunnerPrints)
+{
+    const struct {
+        QString in, shown;
+    } cases[] = {
+        {"1e999", "INF"},
+        {"-1e999", "-INF"},
+        {"123456789.123", "123456789.123"},
+        {"0", "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shownNumberText(leadingNumber(c.in)), c.shown) << c.in.toStdString();
+    // A text that is no number text stays as it is.
+    EXPECT_EQ(shownNumberText("FF"), "FF");
+}
+
 TEST(TextPrep, CalculateRewrites)
 {
     struct Case {

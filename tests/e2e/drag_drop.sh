@@ -163,6 +163,48 @@ expect_clipboard '? (Caption calculate): For maximum compatability' prefix
 end_source
 echo "ok: ? (text/plain;charset=utf-8) -> help"
 
+# The Convert page, as a new user finds it: the default conversion chosen on
+# the Settings page, a number with units typed into the number field and
+# converted with "Upper Unit". The clipboard gets the converted answer, the
+# number field the answer with the unit below the "/" kept.
+xdotool mousemove "$tx" "$ty" click 1
+sleep 0.5
+geometry "$target_win"
+[ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "a click on the target gave ${WIDTH}x${HEIGHT}, not 800 x 600"
+wx=$X
+wy=$Y
+# A click at a point of the window's layout.
+click_at() {
+  xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
+  sleep 0.3
+}
+# Opens the pop-up menu whose middle is at X,Y and chooses the row that
+# begins with TEXT, typed as the user would.
+choose_row() {
+  click_at "$1" "$2"
+  xdotool type --delay 60 "$3"
+  xdotool key Return
+  sleep 0.3
+}
+click_at 131 26               # the "Settings" tab
+choose_row 246 433 Length     # the category menu
+choose_row 246 471 foot       # the conversion menu: foot(ft)->m
+click_at 630 22               # the "Convert" tab
+click_at 548 67               # the number field
+xdotool type --delay 40 '5 ft/s'
+click_at 423 393              # "Upper Unit"
+click_at 657 381              # "Convert"
+expect_clipboard '1.524 m'
+echo "ok: Convert page, Upper Unit, 5 ft/s -> clipboard '1.524 m'"
+click_at 548 67
+xdotool key ctrl+a ctrl+c
+expect_clipboard '1.524 m/s'
+echo "ok: Convert page number field reads '1.524 m/s'"
+click_at 490 22               # the "Calculate" tab: drops are calculated again
+click_at 48 556               # "Back"
+geometry "$target_win"
+[ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "\"Back\" left the window ${WIDTH}x${HEIGHT}"
+
 # The window stayed the small target all along.
 geometry "$target_win"
 [ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "main window is ${WIDTH}x${HEIGHT} after the drops"
