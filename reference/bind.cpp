@@ -12,6 +12,17 @@ void Window1::bindReferenceHandlers()
     Listbox1->CellClick = [this](int r, int c, int x, int y) { return Listbox1_CellClick(r, c, x, y); };
     Listbox2->CellClick = [this](int r, int c, int x, int y) { return Listbox2_CellClick(r, c, x, y); };
     TabPanel2->Open = [this] { TabPanel2_Open(); };
+    PushButton41->Action = [this] { PushButton41_Action(); };
+    EditA->TextChange = [this] { EditA_TextChange(); };
+    EditB->TextChange = [this] { EditB_TextChange(); };
+    EditC->TextChange = [this] { EditC_TextChange(); };
+    PushButton45->Action = [this] { PushButton45_Action(); };
+    A1->KeyDown = [this](const QString &k) { return A1_KeyDown(k); };
+    B1->KeyDown = [this](const QString &k) { return B1_KeyDown(k); };
+    C1->KeyDown = [this](const QString &k) { return C1_KeyDown(k); };
+    D2->KeyDown = [this](const QString &k) { return D2_KeyDown(k); };
+    E2->KeyDown = [this](const QString &k) { return E2_KeyDown(k); };
+    F2->KeyDown = [this](const QString &k) { return F2_KeyDown(k); };
 }
 
 } // namespace vx
