@@ -163,6 +163,52 @@ expect_clipboard '? (Caption calculate): For maximum compatability' prefix
 end_source
 echo "ok: ? (text/plain;charset=utf-8) -> help"
 
+# The Solve page: a quadratic and a pair of linear equations typed in as a
+# user would; the answers read from the clipboard and from the answer lines.
+xdotool mousemove "$tx" "$ty" click 1
+sleep 0.5
+geometry "$target_win"
+[ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "a click on the target gave ${WIDTH}x${HEIGHT}, not 800 x 600"
+sx=$X sy=$Y
+# A click at a point of the window's layout.
+solve_click() {
+  xdotool mousemove $((sx + $1)) $((sy + $2)) click 1
+  sleep 0.2
+}
+# Types into the field at a point.
+solve_type() {
+  solve_click "$1" "$2"
+  xdotool type --delay 30 -- "$3"
+}
+# Copies the whole text of the field at a point.
+solve_copy() {
+  solve_click "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+}
+solve_click 560 22 # the "Solve" tab
+solve_type 412 112 1
+solve_type 513 114 5
+solve_type 598 114 6
+solve_click 646 180 # "Solve" of the quadratic
+expect_clipboard '-3 '
+solve_copy 538 137
+expect_clipboard 'Solutions(x1,x2):, -2, -3'
+echo "ok: 1, 5, 6 -> 'Solutions(x1,x2):, -2, -3'"
+solve_type 428 280 1
+solve_type 529 280 1
+solve_type 626 280 5
+solve_type 428 314 1
+solve_type 529 314 -1
+solve_type 626 314 1
+solve_click 607 389 # "Solve" of the pair
+expect_clipboard '2 '
+solve_copy 529 357
+expect_clipboard 'Solutions(X,Y):, 3, 2'
+echo "ok: 1, 1, 5 / 1, -1, 1 -> 'Solutions(X,Y):, 3, 2'"
+solve_click 450 22 # the "Calculate" tab: later drops are calculated again
+solve_click 48 556 # "Back"
+sleep 0.5
+
 # The window stayed the small target all along.
 geometry "$target_win"
 [ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "main window is ${WIDTH}x${HEIGHT} after the drops"
