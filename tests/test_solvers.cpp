@@ -280,6 +280,18 @@ TEST_F(SolverTest, PairOutcomes)
     }
 }
 
+TEST_F(SolverTest, PairAnswersFollowTheMathSetting)
+{
+    // The determinant is read back from its scientific form too.
+    w->scibutton1->setValue(true);
+    solvePair({"1", "1", "5", "1", "-1", "1"});
+    EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):, " + Format(3, kMask) + ", " + Format(2, kMask));
+    EXPECT_EQ(log->lines().at(2), "Output:" + Format(-2, kMask) + " ");
+
+    solvePair({"1.1", "1.21", "1", "1", "1.1", "2"});
+    EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y): No Solution");
+}
+
 TEST_F(SolverTest, PairWithAColonInACoefficient)
 {
     // The "=" key reads the determinant text as a formula and its values; the
