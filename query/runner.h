@@ -21,7 +21,7 @@ QString runnerSource(const QString &expr, bool scientific, const QString &mask);
 // for it, clipboard, the solver's answer line, the answer field, the log, the
 // beep; both routing flags cleared after).
 void deliverAnswer(Window1 &w, const QString &answer);
-// How many answers have been delivered so far in this run. A caller that
+// How many answers have gone through answer delivery so far. A caller that
 // pushes a button compares it before and after, to learn whether its press
 // produced an answer or left the answer field as it was.
 std::uint64_t answersDelivered();
