@@ -7,26 +7,40 @@
 
 namespace vx {
 
-void EvalIt::Event_Print(const QString &msg)
+namespace query {
+
+namespace {
+std::uint64_t g_delivered = 0;
+}
+
+void deliverAnswer(Window1 &w, const QString &msg)
 {
-    Window1 *w = Window1::existing();
-    if (!w)
-        return;
     Services &svc = Services::get();
     // A solver's answer goes to its own line; the target only blinks for the
     // answers the user asked for directly.
-    if (w->quad != 1 && w->twodim != 1)
-        query::startBlink(*w);
-    svc.setClipboardText(msg + w->unt);
-    if (w->quad == 1)
-        w->EditField9->setText(w->EditField9->Text() + ", " + msg);
-    else if (w->twodim == 1)
-        w->TextField2->setText(w->TextField2->Text() + ", " + msg);
-    w->EditField5->setText(msg + w->unt);
-    appendLog(*w, "Output:" + msg + w->unt);
+    if (w.quad != 1 && w.twodim != 1)
+        startBlink(w);
+    svc.setClipboardText(msg + w.unt);
+    if (w.quad == 1)
+        w.EditField9->setText(w.EditField9->Text() + ", " + msg);
+    else if (w.twodim == 1)
+        w.TextField2->setText(w.TextField2->Text() + ", " + msg);
+    w.EditField5->setText(msg + w.unt);
+    appendLog(w, "Output:" + msg + w.unt);
     svc.beep();
-    w->quad = 0;
-    w->twodim = 0;
+    w.quad = 0;
+    w.twodim = 0;
+    ++g_delivered;
+}
+
+std::uint64_t answersDelivered() { return g_delivered; }
+
+} // namespace query
+
+void EvalIt::Event_Print(const QString &msg)
+{
+    if (Window1 *w = Window1::existing())
+        query::deliverAnswer(*w, msg);
 }
 
 void EvalIt::Event_CompilerError(int, int errorNumber, const QString &)

@@ -24,6 +24,27 @@ QString runnerSource(const QString &expr, bool scientific, const QString &mask)
     return "Dim x As double" + EndOfLine() + "x = " + expr + EndOfLine() + print;
 }
 
+namespace {
+
+// A script object that keeps what its script prints and reports nothing.
+class QuietScript : public ScriptEngine {
+public:
+    std::optional<QString> printed;
+    void Event_Print(const QString &msg) override { printed = msg; }
+    void Event_CompilerError(int, int, const QString &) override {}
+    void Event_RuntimeError(int, const QString &) override {}
+};
+
+} // namespace
+
+std::optional<QString> printedValue(const QString &expr, bool scientific, const QString &mask)
+{
+    QuietScript script;
+    script.Source = runnerSource(expr, scientific, mask);
+    script.Run();
+    return script.printed;
+}
+
 } // namespace query
 
 void Window1::PushButton1_Action()

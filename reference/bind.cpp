@@ -16,6 +16,17 @@ void Window1::bindReferenceHandlers()
     RadioButton7->Action = [this] { RadioButton7_Action(); };
     RadioButton8->Action = [this] { RadioButton8_Action(); };
     RadioButton9->Action = [this] { RadioButton9_Action(); };
+    PushButton41->Action = [this] { PushButton41_Action(); };
+    EditA->TextChange = [this] { EditA_TextChange(); };
+    EditB->TextChange = [this] { EditB_TextChange(); };
+    EditC->TextChange = [this] { EditC_TextChange(); };
+    PushButton45->Action = [this] { PushButton45_Action(); };
+    A1->KeyDown = [this](const QString &k) { return A1_KeyDown(k); };
+    B1->KeyDown = [this](const QString &k) { return B1_KeyDown(k); };
+    C1->KeyDown = [this](const QString &k) { return C1_KeyDown(k); };
+    D2->KeyDown = [this](const QString &k) { return D2_KeyDown(k); };
+    E2->KeyDown = [this](const QString &k) { return E2_KeyDown(k); };
+    F2->KeyDown = [this](const QString &k) { return F2_KeyDown(k); };
 }
 
 } // namespace vx

@@ -163,20 +163,30 @@ expect_clipboard '? (Caption calculate): For maximum compatability' prefix
 end_source
 echo "ok: ? (text/plain;charset=utf-8) -> help"
 
-# The Convert page, as a new user finds it: the default conversion chosen on
-# the Settings page, a number with units typed into the number field and
-# converted with "Upper Unit". The clipboard gets the converted answer, the
-# number field the answer with the unit below the "/" kept.
-xdotool mousemove "$tx" "$ty" click 1
-sleep 0.5
-geometry "$target_win"
-[ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "a click on the target gave ${WIDTH}x${HEIGHT}, not 800 x 600"
-wx=$X
-wy=$Y
+# The expanded window, driven as a user would: a click on the target opens
+# it; every point below is a point of its 800 x 600 layout.
+expand() {
+  xdotool mousemove "$tx" "$ty" click 1
+  sleep 0.5
+  geometry "$target_win"
+  [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "a click on the target gave ${WIDTH}x${HEIGHT}, not 800 x 600"
+  wx=$X
+  wy=$Y
+}
 # A click at a point of the window's layout.
 click_at() {
   xdotool mousemove $((wx + $1)) $((wy + $2)) click 1
   sleep 0.3
+}
+# Types into the field at a point.
+type_at() {
+  click_at "$1" "$2"
+  xdotool type --delay 30 -- "$3"
+}
+# Copies the whole text of the field at a point.
+copy_at() {
+  click_at "$1" "$2"
+  xdotool key ctrl+a ctrl+c
 }
 # Opens the pop-up menu whose middle is at X,Y and chooses the row that
 # begins with TEXT, typed as the user would.
@@ -186,24 +196,58 @@ choose_row() {
   xdotool key Return
   sleep 0.3
 }
+# The "Calculate" tab, so that later drops are calculated again, then "Back".
+back_to_target() {
+  click_at 490 22
+  click_at 48 556
+  sleep 0.5
+  geometry "$target_win"
+  [ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "\"Back\" left the window ${WIDTH}x${HEIGHT}"
+}
+
+# The Convert page, as a new user finds it: the default conversion chosen on
+# the Settings page, a number with units typed into the number field and
+# converted with "Upper Unit". The clipboard gets the converted answer, the
+# number field the answer with the unit below the "/" kept.
+expand
 click_at 131 26               # the "Settings" tab
 choose_row 246 433 Length     # the category menu
 choose_row 246 471 foot       # the conversion menu: foot(ft)->m
 click_at 630 22               # the "Convert" tab
-click_at 548 67               # the number field
-xdotool type --delay 40 '5 ft/s'
+type_at 548 67 '5 ft/s'       # the number field
 click_at 423 393              # "Upper Unit"
 click_at 657 381              # "Convert"
 expect_clipboard '1.524 m'
 echo "ok: Convert page, Upper Unit, 5 ft/s -> clipboard '1.524 m'"
-click_at 548 67
-xdotool key ctrl+a ctrl+c
+copy_at 548 67
 expect_clipboard '1.524 m/s'
 echo "ok: Convert page number field reads '1.524 m/s'"
-click_at 490 22               # the "Calculate" tab: drops are calculated again
-click_at 48 556               # "Back"
-geometry "$target_win"
-[ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "\"Back\" left the window ${WIDTH}x${HEIGHT}"
+back_to_target
+
+# The Solve page: a quadratic and a pair of linear equations typed in as a
+# user would; the answers read from the clipboard and from the answer lines.
+expand
+click_at 560 22 # the "Solve" tab
+type_at 412 112 1
+type_at 513 114 5
+type_at 598 114 6
+click_at 646 180 # "Solve" of the quadratic
+expect_clipboard '-3 '
+copy_at 538 137
+expect_clipboard 'Solutions(x1,x2):, -2, -3'
+echo "ok: 1, 5, 6 -> 'Solutions(x1,x2):, -2, -3'"
+type_at 428 280 1
+type_at 529 280 1
+type_at 626 280 5
+type_at 428 314 1
+type_at 529 314 -1
+type_at 626 314 1
+click_at 607 389 # "Solve" of the pair
+expect_clipboard '2 '
+copy_at 529 357
+expect_clipboard 'Solutions(X,Y):, 3, 2'
+echo "ok: 1, 1, 5 / 1, -1, 1 -> 'Solutions(X,Y):, 3, 2'"
+back_to_target
 
 # The window stayed the small target all along.
 geometry "$target_win"

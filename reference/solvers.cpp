@@ -1,0 +1,219 @@
+// The Solve page: the quadratic a x^2 + b x + c = 0 and the pair of linear
+// equations a X + b Y = c, d X + e Y = f. Neither solver computes an answer
+// itself: each builds expression texts out of its coefficient fields and has
+// the expression runner evaluate them, with its routing flag set so that the
+// answers also land on its own answer line.
+#include "platform/text.h"
+#include "query/prepare.h"
+#include "query/runner.h"
+#include "query/textprep.h"
+#include "shell/activitylog.h"
+#include "shell/window1.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace vx {
+
+namespace {
+
+const QString kQuadraticReset = QStringLiteral("Solutions(x1,x2):");
+const QString kPairReset = QStringLiteral("Solutions(X,Y):");
+
+// A number as people type one: a sign, digits with a decimal point, an
+// exponent, blanks around it.
+bool plainNumber(const QString &t)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^[ \t]*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?[ \t]*$)"));
+    return re.match(t).hasMatch();
+}
+
+// A coefficient as it goes into an expression text: a number as typed, and
+// anything else (1-3, sin(30), PI) in parentheses, so that it stays one
+// operand next to the operators around it.
+QString operand(const QString &t)
+{
+    return t.isEmpty() || plainNumber(t) ? t : "(" + t + ")";
+}
+
+// The value of an expression as the runner would compute it, or nothing when
+// the engine rejects it.
+std::optional<double> valueOf(const QString &expr)
+{
+    const std::optional<QString> printed = query::printedValue(expr, false, QString());
+    if (!printed)
+        return std::nullopt;
+    return Val(*printed);
+}
+
+// An empty quadratic coefficient, or one that is a number equal to zero
+// ("0", "0.0", "-0"), drops its term.
+bool countsAsZero(const QString &t) { return t.isEmpty() || (plainNumber(t) && Val(t) == 0); }
+
+// The value of a quadratic coefficient for the sign test: the number typed,
+// or the expression's value; 0 (no sign) when it has none.
+double coefficientValue(const QString &t)
+{
+    if (plainNumber(t))
+        return Val(t);
+    return valueOf(operand(t)).value_or(0);
+}
+
+// One root: logged with its label, evaluated by the runner with the answer
+// routed to the quadratic's answer line.
+void rootRun(Window1 &w, const QString &label, const QString &root)
+{
+    appendLog(w, label + root);
+    w.EditField1->setText(root);
+    w.unt = QStringLiteral(" ");
+    w.quad = 1;
+    w.PushButton1->Push();
+}
+
+// A root of a negative discriminant, p+qi or p-qi, delivered like a computed
+// root. The parts are printed as the runner prints numbers, so they follow the
+// Math setting. False when a part cannot be evaluated.
+bool complexRootRun(Window1 &w, const QString &label, const QString &root, const QString &real,
+                    const QString &imaginary)
+{
+    const bool scientific = w.scibutton1->Value();
+    const std::optional<QString> p = query::printedValue(real, scientific, w.fmt);
+    const std::optional<QString> q = query::printedValue(imaginary, scientific, w.fmt);
+    if (!p || !q)
+        return false;
+    appendLog(w, label + root);
+    w.EditField1->setText(root);
+    w.unt = QStringLiteral(" ");
+    w.quad = 1;
+    query::deliverAnswer(w, *p + (q->startsWith('-') ? QString() : QStringLiteral("+")) + *q + "i");
+    return true;
+}
+
+// The general case: both roots of the formula; with a negative discriminant
+// the two complex roots instead of the square root of a negative number.
+void generalRoots(Window1 &w, const QString &a, const QString &b, const QString &c)
+{
+    const QString label = QStringLiteral("Entered (QE:1): ");
+    const QString disc = "(" + b + ")^2-4*" + a + "*" + c;
+    const QString root1 = "((-1)*" + b + "+sqrt(" + disc + "))/(2*" + a + ")";
+    const QString root2 = "((-1)*" + b + "-sqrt(" + disc + "))/(2*" + a + ")";
+    if (valueOf(disc).value_or(0) < 0) {
+        const QString real = "((-1)*" + b + ")/(2*" + a + ")";
+        const QString imaginary = "sqrt(-(" + disc + "))/(2*" + a + ")";
+        if (complexRootRun(w, label, root1, real, imaginary) &&
+            complexRootRun(w, label, root2, real, "(-1)*" + imaginary))
+            return;
+    }
+    rootRun(w, label, root1);
+    rootRun(w, label, root2);
+}
+
+// The text the "=" key would evaluate for s in Calculate mode.
+QString prepared(Window1 &w, const QString &s)
+{
+    return query::calculateRewrites(w, textprep::cleanText(s, w.CheckBox1->Value()).text);
+}
+
+// One unknown of the pair, evaluated by the runner with the answer routed to
+// the pair's answer line.
+void unknownRun(Window1 &w, const QString &label, const QString &expr)
+{
+    w.EditField1->setText(prepared(w, expr));
+    appendLog(w, label + w.EditField1->Text());
+    w.twodim = 1;
+    w.PushButton1->Push();
+}
+
+} // namespace
+
+void Window1::PushButton41_Action()
+{
+    const QString ta = EditA->Text(), tb = EditB->Text(), tc = EditC->Text();
+    const bool aZero = countsAsZero(ta), bZero = countsAsZero(tb), cZero = countsAsZero(tc);
+    const QString a = operand(ta), b = operand(tb), c = operand(tc);
+
+    if (!aZero && !bZero && !cZero) {
+        generalRoots(*this, a, b, c);
+    } else {
+        // The tests are not exclusive: with two or three coefficients zero
+        // the press goes through each one that applies.
+        if (aZero) {
+            if (!bZero)
+                rootRun(*this, "Entered (QE): ", "-1*" + c + "/" + b);
+            else
+                EditField9->setText(EditField9->Text() + "No Solution");
+        }
+        if (bZero && !aZero) {
+            const double av = coefficientValue(ta), cv = coefficientValue(tc);
+            if ((av > 0 && cv > 0) || (av < 0 && cv < 0)) {
+                EditField9->setText(EditField9->Text() + "No Solution");
+            } else {
+                rootRun(*this, "Entered (QE:1): ", "sqrt((-1)*" + c + "/" + a + ")");
+                rootRun(*this, "Entered (QE:2): ", "(-1)*sqrt((-1)*" + c + "/" + a + ")");
+            }
+        }
+        if (cZero) {
+            rootRun(*this, "Entered (QE:1): ", "0");
+            if (!aZero && !bZero)
+                rootRun(*this, "Entered (QE:1): ", "(-1)*" + b + "/" + a);
+        }
+    }
+    quad = 0;
+    twodim = 0;
+}
+
+void Window1::EditA_TextChange() { EditField9->setText(kQuadraticReset); }
+void Window1::EditB_TextChange() { EditField9->setText(kQuadraticReset); }
+void Window1::EditC_TextChange() { EditField9->setText(kQuadraticReset); }
+
+void Window1::PushButton45_Action()
+{
+    QString v[6] = {A1->Text(), B1->Text(), C1->Text(), D2->Text(), E2->Text(), F2->Text()};
+    for (QString &t : v)
+        t = operand(t.isEmpty() ? QStringLiteral("0") : t);
+    const QString &a = v[0], &b = v[1], &c = v[2], &d = v[3], &e = v[4], &f = v[5];
+    const QString det = a + "*" + e + "-" + b + "*" + d;
+
+    appendLog(*this, QStringLiteral("**Begin 2 linear equation calculations"));
+    BevelButton1->setCaption("Calculate");
+    unt = QStringLiteral(" ");
+    quad = 0;
+    twodim = 0;
+    EditField4->setText(det);
+    const std::uint64_t before = query::answersDelivered();
+    PushButton40->Push();
+    // The determinant counts only when this press delivered it; otherwise
+    // the answer field still holds an earlier answer, and the runner has
+    // already logged why.
+    const bool delivered = query::answersDelivered() != before;
+    const double D = Val(EditField5->Text());
+    BevelButton1->setCaption("Solve");
+
+    if (delivered) {
+        // Zero within rounding of the two products counts as zero, so a
+        // singular pair such as 1.1, 1.21 / 1, 1.1 is not divided by 2e-16.
+        const double scale = std::max(std::fabs(valueOf(prepared(*this, a + "*" + e)).value_or(0)),
+                                      std::fabs(valueOf(prepared(*this, b + "*" + d)).value_or(0)));
+        if (std::fabs(D) <= 1e-12 * scale || D == 0) {
+            appendLog(*this, QStringLiteral("No Unique Solution"));
+            TextField2->setText(TextField2->Text() + " No Solution");
+        } else {
+            const QString denominator = "/(" + det + ")";
+            unknownRun(*this, "Entered (2Dx): ", "(" + e + "*" + c + "-" + f + "*" + b + ")" + denominator);
+            unknownRun(*this, "Entered (2Dy): ", "(" + a + "*" + f + "-" + c + "*" + d + ")" + denominator);
+        }
+    }
+    appendLog(*this, QStringLiteral("****End 2 linear equation calculations"));
+    quad = 0;
+    twodim = 0;
+}
+
+bool Window1::A1_KeyDown(const QString &) { TextField2->setText(kPairReset); return false; }
+bool Window1::B1_KeyDown(const QString &) { TextField2->setText(kPairReset); return false; }
+bool Window1::C1_KeyDown(const QString &) { TextField2->setText(kPairReset); return false; }
+bool Window1::D2_KeyDown(const QString &) { TextField2->setText(kPairReset); return false; }
+bool Window1::E2_KeyDown(const QString &) { TextField2->setText(kPairReset); return false; }
+bool Window1::F2_KeyDown(const QString &) { TextField2->setText(kPairReset); return false; }
+
+} // namespace vx

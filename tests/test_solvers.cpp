@@ -1,0 +1,328 @@
+// The Solve page: the quadratic solver and the pair of linear equations, their
+// answer lines, the log lines of each press and the resets of the answer lines.
+#include "platform/text.h"
+#include "window_harness.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+using namespace vx;
+using velarnix_test::blinking;
+using velarnix_test::LogWatch;
+using velarnix_test::Sandbox;
+
+namespace {
+
+const QString kKept = "before";
+const QString kMask = "0.0#############e+##";
+
+class SolverTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = &Window1::instance();
+        w->normbutton->setValue(true);
+        w->RadioButton3->setValue(true); // base e
+        w->RadioButton2->setValue(true); // degrees
+        w->CheckBox1->setValue(true);    // Purge Pretty
+        w->BevelButton1->setCaption("Solve");
+        w->unt = " ";
+        w->quad = 0;
+        w->twodim = 0;
+        w->EditField5->setText("earlier");
+        box.services.clipboard = kKept;
+        box.services.beeps = 0;
+    }
+    void TearDown() override { delete Window1::existing(); }
+
+    void rest()
+    {
+        w->ImageWell1->setImage(target());
+        w->Timer1->setMode(0);
+        box.services.beeps = 0;
+    }
+    // Typing the coefficients resets the answer line; then "Solve".
+    void solveQuadratic(const QString &a, const QString &b, const QString &c)
+    {
+        w->EditA->setText(a);
+        w->EditB->setText(b);
+        w->EditC->setText(c);
+        w->EditField9->setText("Solutions(x1,x2):");
+        rest();
+        log = std::make_unique<LogWatch>(*w);
+        w->PushButton41->Push();
+    }
+    void solvePair(const QStringList &v)
+    {
+        TextField *fields[] = {w->A1, w->B1, w->C1, w->D2, w->E2, w->F2};
+        for (int i = 0; i < 6; ++i)
+            fields[i]->setText(v[i]);
+        w->TextField2->setText("Solutions(X,Y):");
+        rest();
+        log = std::make_unique<LogWatch>(*w);
+        w->PushButton45->Push();
+    }
+    void pressKey(QWidget *field, Qt::Key key, const QString &text)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(field, &press);
+    }
+
+    Sandbox box;
+    Window1 *w = nullptr;
+    std::unique_ptr<LogWatch> log;
+};
+
+TEST_F(SolverTest, QuadraticOutcomes)
+{
+    struct Case {
+        QString a, b, c;
+        QString line;   // the answer line after the reset text
+        QStringList log;
+        QString clipboard; // kKept when nothing was delivered
+    } cases[] = {
+        // The general case.
+        {"1", "5", "6", ", -2, -3",
+         {"Entered (QE:1): ((-1)*5+sqrt((5)^2-4*1*6))/(2*1)", "Output:-2 ",
+          "Entered (QE:1): ((-1)*5-sqrt((5)^2-4*1*6))/(2*1)", "Output:-3 "},
+         "-3 "},
+        {"2", "-4", "-6", ", 3, -1",
+         {"Entered (QE:1): ((-1)*-4+sqrt((-4)^2-4*2*-6))/(2*2)", "Output:3 ",
+          "Entered (QE:1): ((-1)*-4-sqrt((-4)^2-4*2*-6))/(2*2)", "Output:-1 "},
+         "-1 "},
+        // a zero: the one root of b x + c = 0; 0.0 and " 0 " are zero too.
+        {"", "2", "-6", ", 3", {"Entered (QE): -1*-6/2", "Output:3 "}, "3 "},
+        {"0.0", "2", "-6", ", 3", {"Entered (QE): -1*-6/2", "Output:3 "}, "3 "},
+        {" 0 ", "2", "-6", ", 3", {"Entered (QE): -1*-6/2", "Output:3 "}, "3 "},
+        // b zero: the two square roots when a and c differ in sign.
+        {"1", "", "-4", ", 2, -2",
+         {"Entered (QE:1): sqrt((-1)*-4/1)", "Output:2 ", "Entered (QE:2): (-1)*sqrt((-1)*-4/1)", "Output:-2 "},
+         "-2 "},
+        {"1", "-0", "-4", ", 2, -2",
+         {"Entered (QE:1): sqrt((-1)*-4/1)", "Output:2 ", "Entered (QE:2): (-1)*sqrt((-1)*-4/1)", "Output:-2 "},
+         "-2 "},
+        {"1", "0", "4", "No Solution", {}, kKept},
+        {"-1", "0", "-4", "No Solution", {}, kKept},
+        // The sign test reads an expression's value, not the number it begins with.
+        {"1-3", "0", "2", ", 1, -1",
+         {"Entered (QE:1): sqrt((-1)*2/(1-3))", "Output:1 ", "Entered (QE:2): (-1)*sqrt((-1)*2/(1-3))",
+          "Output:-1 "},
+         "-1 "},
+        // c zero.
+        {"1", "5", "", ", 0, -5",
+         {"Entered (QE:1): 0", "Output:0 ", "Entered (QE:1): (-1)*5/1", "Output:-5 "}, "-5 "},
+        // Two or three zero.
+        {"", "", "5", "No Solution", {}, kKept},
+        {"", "", "", "No Solution, 0", {"Entered (QE:1): 0", "Output:0 "}, "0 "},
+        {"", "2", "0", ", 0, 0", {"Entered (QE): -1*0/2", "Output:0 ", "Entered (QE:1): 0", "Output:0 "}, "0 "},
+        {"1", "", "", ", 0",
+         {"Entered (QE:1): sqrt((-1)*/1)", "ERROR: Syntax does not make sense.",
+          "Entered (QE:2): (-1)*sqrt((-1)*/1)", "ERROR: Syntax does not make sense.", "Entered (QE:1): 0",
+          "Output:0 "},
+         "0 "},
+        // An expression is one operand: x^2 - 2x + 1 = 0.
+        {"1", "1-3", "1", ", 1, 1",
+         {"Entered (QE:1): ((-1)*(1-3)+sqrt(((1-3))^2-4*1*1))/(2*1)", "Output:1 ",
+          "Entered (QE:1): ((-1)*(1-3)-sqrt(((1-3))^2-4*1*1))/(2*1)", "Output:1 "},
+         "1 "},
+        // A negative discriminant gives the complex pair.
+        {"1", "2", "5", ", -1+2i, -1-2i",
+         {"Entered (QE:1): ((-1)*2+sqrt((2)^2-4*1*5))/(2*1)", "Output:-1+2i ",
+          "Entered (QE:1): ((-1)*2-sqrt((2)^2-4*1*5))/(2*1)", "Output:-1-2i "},
+         "-1-2i "},
+        {"-1", "2", "-5", ", 1-2i, 1+2i",
+         {"Entered (QE:1): ((-1)*2+sqrt((2)^2-4*-1*-5))/(2*-1)", "Output:1-2i ",
+          "Entered (QE:1): ((-1)*2-sqrt((2)^2-4*-1*-5))/(2*-1)", "Output:1+2i "},
+         "1+2i "},
+        {"2", "1", "1", ", -0.25+0.6614378i, -0.25-0.6614378i",
+         {"Entered (QE:1): ((-1)*1+sqrt((1)^2-4*2*1))/(2*2)", "Output:-0.25+0.6614378i ",
+          "Entered (QE:1): ((-1)*1-sqrt((1)^2-4*2*1))/(2*2)", "Output:-0.25-0.6614378i "},
+         "-0.25-0.6614378i "},
+        // A word: both roots fail, nothing is delivered.
+        {"1", "q", "1", "",
+         {"Entered (QE:1): ((-1)*(q)+sqrt(((q))^2-4*1*1))/(2*1)", "ERROR: Undefined identifier.",
+          "Entered (QE:1): ((-1)*(q)-sqrt(((q))^2-4*1*1))/(2*1)", "ERROR: Undefined identifier."},
+         kKept},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(("a '" + c.a + "' b '" + c.b + "' c '" + c.c + "'").toStdString());
+        box.services.clipboard = kKept;
+        w->unt = " m"; // an earlier conversion's unit does not follow the roots
+        solveQuadratic(c.a, c.b, c.c);
+        EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):" + c.line);
+        EXPECT_EQ(log->lines(), c.log);
+        EXPECT_EQ(box.services.clipboard, c.clipboard);
+        EXPECT_EQ(box.services.beeps, c.line.count(", "));
+        EXPECT_FALSE(blinking(*w));
+        EXPECT_EQ(w->quad, 0);
+        EXPECT_EQ(w->twodim, 0);
+        if (c.clipboard != kKept)
+            EXPECT_EQ(w->EditField5->Text(), c.clipboard);
+    }
+}
+
+TEST_F(SolverTest, QuadraticRootsFollowTheMathSetting)
+{
+    w->scibutton1->setValue(true);
+    solveQuadratic("1", "5", "6");
+    EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):, " + Format(-2, kMask) + ", " + Format(-3, kMask));
+    EXPECT_EQ(box.services.clipboard, Format(-3, kMask) + " ");
+
+    solveQuadratic("1", "2", "5");
+    const QString p = Format(-1, kMask), q = Format(2, kMask);
+    EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):, " + p + "+" + q + "i, " + p + "-" + q + "i");
+    EXPECT_EQ(log->lines().at(3), "Output:" + p + "-" + q + "i ");
+}
+
+TEST_F(SolverTest, QuadraticAnswerLineGrowsUntilACoefficientChanges)
+{
+    solveQuadratic("1", "5", "6");
+    w->PushButton41->Push();
+    EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):, -2, -3, -2, -3");
+
+    solveQuadratic("1", "0", "4");
+    w->PushButton41->Push();
+    EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):No SolutionNo Solution");
+
+    // The user's own text on the line stays; the next press appends to it.
+    w->EditField9->setText("mine");
+    w->PushButton41->Push();
+    EXPECT_EQ(w->EditField9->Text(), "mineNo Solution");
+
+    for (TextField *f : {w->EditA, w->EditB, w->EditC}) {
+        w->EditField9->setText("Solutions(x1,x2):, 1");
+        f->setText(f->Text() + "1");
+        EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):");
+    }
+}
+
+TEST_F(SolverTest, QuadraticPressWithoutRootsClearsALeftoverFlag)
+{
+    w->quad = 1;
+    solveQuadratic("1", "0", "4");
+    EXPECT_EQ(w->quad, 0);
+    // The next calculation is the user's own again: it blinks and stays off
+    // the solver's line.
+    w->EditField1->setText("1+1");
+    w->PushButton1->Push();
+    EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):No Solution");
+    EXPECT_TRUE(blinking(*w));
+}
+
+TEST_F(SolverTest, PairWorkedExample)
+{
+    w->BevelButton1->setCaption("Convert");
+    solvePair({"1", "1", "5", "1", "-1", "1"});
+    EXPECT_EQ(log->lines(), (QStringList{"**Begin 2 linear equation calculations", "Entered: 1*-1-1*1", "Output:-2 ",
+                                         "Entered (2Dx): (-1*5-1*1)/(1*-1-1*1)", "Output:3 ",
+                                         "Entered (2Dy): (1*1-5*1)/(1*-1-1*1)", "Output:2 ",
+                                         "****End 2 linear equation calculations"}));
+    EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):, 3, 2");
+    EXPECT_EQ(w->BevelButton1->Caption(), "Solve");
+    EXPECT_EQ(box.services.beeps, 3);
+    EXPECT_TRUE(blinking(*w)); // the determinant's answer
+    EXPECT_EQ(box.services.clipboard, "2 ");
+    EXPECT_EQ(w->EditField5->Text(), "2 ");
+    EXPECT_EQ(w->EditField4->Text(), "1*-1-1*1");
+    EXPECT_EQ(w->twodim, 0);
+
+    // Without a key press in between, the next press appends.
+    w->PushButton45->Push();
+    EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):, 3, 2, 3, 2");
+}
+
+TEST_F(SolverTest, PairOutcomes)
+{
+    const QString begin = "**Begin 2 linear equation calculations";
+    const QString end = "****End 2 linear equation calculations";
+    struct Case {
+        QStringList fields;
+        QString line; // after the reset text
+        QStringList log;
+    } cases[] = {
+        {{"1", "2", "3", "2", "4", "6"}, " No Solution",
+         {begin, "Entered: 1*4-2*2", "Output:0 ", "No Unique Solution", end}},
+        {{"", "", "", "", "", ""}, " No Solution", {begin, "Entered: 0*0-0*0", "Output:0 ", "No Unique Solution", end}},
+        // Zero within rounding: 1.1*1.1 - 1.21*1 is 2.2e-16 in doubles.
+        {{"1.1", "1.21", "1", "1", "1.1", "2"}, " No Solution",
+         {begin, "Entered: 1.1*1.1-1.21*1", "Output:2.220446e-16 ", "No Unique Solution", end}},
+        // A negative coefficient right after an operator.
+        {{"2", "-1", "3", "3", "4", "10"}, ", 2, 1",
+         {begin, "Entered: 2*4--1*3", "Output:11 ", "Entered (2Dx): (4*3-10*-1)/(2*4--1*3)", "Output:2 ",
+          "Entered (2Dy): (2*10-3*3)/(2*4--1*3)", "Output:1 ", end}},
+        // b empty: 2 X = 4 and X + 3 Y = 5 still have their Y.
+        {{"2", "", "4", "1", "3", "5"}, ", 2, 1",
+         {begin, "Entered: 2*3-0*1", "Output:6 ", "Entered (2Dx): (3*4-5*0)/(2*3-0*1)", "Output:2 ",
+          "Entered (2Dy): (2*5-4*1)/(2*3-0*1)", "Output:1 ", end}},
+        // Expressions are prepared like the determinant: degrees, and one operand each.
+        {{"sin(30)", "1", "2", "1", "-1", "1"}, ", 2, 1", {}},
+        {{"1", "4-3", "5", "1", "-1", "1"}, ", 3, 2", {}},
+        // A determinant the engine rejects: no X, no Y, no earlier answer read.
+        {{"q", "1", "5", "1", "-1", "1"}, "",
+         {begin, "Entered: (q)*-1-1*1", "ERROR: Undefined identifier.", end}},
+        {{"1", " ", "5", "1", "-1", "1"}, "",
+         {begin, "Entered: 1*-1-( )*1", "ERROR: Syntax does not make sense.", end}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fields.join(" | ").toStdString());
+        w->BevelButton1->setCaption("Physical Data");
+        w->EditField5->setText("7 ");
+        solvePair(c.fields);
+        EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):" + c.line);
+        if (!c.log.isEmpty())
+            EXPECT_EQ(log->lines(), c.log);
+        EXPECT_EQ(log->lines().first(), begin);
+        EXPECT_EQ(log->lines().last(), end);
+        EXPECT_EQ(w->BevelButton1->Caption(), "Solve");
+        EXPECT_EQ(w->quad, 0);
+        EXPECT_EQ(w->twodim, 0);
+    }
+}
+
+TEST_F(SolverTest, PairAnswersFollowTheMathSetting)
+{
+    // The determinant is read back from its scientific form too.
+    w->scibutton1->setValue(true);
+    solvePair({"1", "1", "5", "1", "-1", "1"});
+    EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):, " + Format(3, kMask) + ", " + Format(2, kMask));
+    EXPECT_EQ(log->lines().at(2), "Output:" + Format(-2, kMask) + " ");
+
+    solvePair({"1.1", "1.21", "1", "1", "1.1", "2"});
+    EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y): No Solution");
+}
+
+TEST_F(SolverTest, PairWithAColonInACoefficient)
+{
+    // The "=" key reads the determinant text as a formula and its values; the
+    // unknowns' texts, holding the colon, are rejected.
+    solvePair({"x:2", "1", "5", "1", "-1", "1"});
+    const QStringList lines = log->lines();
+    ASSERT_EQ(lines.size(), 8) << lines.join("|").toStdString();
+    EXPECT_EQ(lines[1], "Entered: (2)*-1-1*1");
+    EXPECT_EQ(lines[2], "Output:-3 ");
+    EXPECT_TRUE(lines[4].startsWith("ERROR: "));
+    EXPECT_TRUE(lines[6].startsWith("ERROR: "));
+    EXPECT_EQ(w->EditField4->Text(), "(x:");
+    EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):");
+    EXPECT_EQ(w->twodim, 0);
+}
+
+TEST_F(SolverTest, PairAnswerLineResetsOnKeyPresses)
+{
+    for (TextField *f : {w->A1, w->B1, w->C1, w->D2, w->E2, w->F2}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        w->TextField2->setText("Solutions(X,Y):, 3, 2");
+        f->setText("1");
+        EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):, 3, 2"); // no key, no reset
+        pressKey(f, Qt::Key_End, QString());
+        EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):");
+        EXPECT_EQ(f->Text(), "1");
+        w->TextField2->setText("Solutions(X,Y):, 3, 2");
+        pressKey(f, Qt::Key_2, "2");
+        EXPECT_EQ(w->TextField2->Text(), "Solutions(X,Y):");
+        EXPECT_EQ(f->Text(), "12"); // the key still reaches the field
+    }
+}
+
+} // namespace
