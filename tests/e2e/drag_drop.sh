@@ -163,6 +163,52 @@ expect_clipboard '? (Caption calculate): For maximum compatability' prefix
 end_source
 echo "ok: ? (text/plain;charset=utf-8) -> help"
 
+# The calculator and its memory: keys clicked on the Calculate page give a
+# formula, "=" its answer on the clipboard; "m", "clear" and "mr" bring the
+# formula back. The saved-formula file lives beside the program, so one that
+# is there already is put aside for these steps and given back after them.
+memfile="$(dirname "$(readlink -f "$velarnix")")/VLmemory.txt"
+[ -e "$memfile" ] && mv "$memfile" "$work/VLmemory.kept"
+give_back_memory() {
+  rm -f "$memfile"
+  [ -e "$work/VLmemory.kept" ] && mv "$work/VLmemory.kept" "$memfile"
+  return 0
+}
+trap 'give_back_memory; cleanup' EXIT
+# A key of the Calculate page by its centre in the window.
+press_key() {
+  xdotool mousemove $((X + $1)) $((Y + $2)) click 1
+  sleep 0.2
+}
+xdotool mousemove "$tx" "$ty" click 1
+sleep 0.5
+geometry "$target_win"
+[ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "a click on the target left the window ${WIDTH}x${HEIGHT}"
+press_key 405 151 # (
+press_key 511 151 # 2
+press_key 440 214 # +
+press_key 554 151 # 3
+press_key 405 183 # )
+press_key 516 214 # *
+press_key 592 151 # 4
+press_key 657 274 # =
+expect_clipboard '20 '
+echo "ok: ( 2 + 3 ) * 4 = -> '20 '"
+press_key 488 246 # m
+press_key 588 246 # clear
+printf 'emptied' | xclip -selection clipboard
+expect_clipboard 'emptied'
+press_key 531 246 # mr
+press_key 657 274 # =
+expect_clipboard '20 '
+[ "$(cat "$memfile")" = '(2+3)*4' ] || fail "the saved-formula file holds '$(cat "$memfile")'"
+echo "ok: m, clear, mr -> (2+3)*4 again"
+press_key 48 556 # Back
+geometry "$target_win"
+[ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "Back left the window ${WIDTH}x${HEIGHT}"
+give_back_memory
+trap cleanup EXIT
+
 # The window stayed the small target all along.
 geometry "$target_win"
 [ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "main window is ${WIDTH}x${HEIGHT} after the drops"
