@@ -301,4 +301,19 @@ TEST_F(MemoryTest, AFullDiskChangesNoFileAndNoRow)
     EXPECT_EQ(readBytes(memoryFile()), "a\nc\n");
 }
 
+TEST_F(MemoryTest, AFolderInPlaceOfTheFileIsReportedAndKept)
+{
+    QDir().mkpath(memoryFile());
+    Window1 &w = open();
+    w.EditField4->setText("1+1");
+    w.PushButton34->Push();
+    m(w, "2+2");
+    EXPECT_EQ(box.services.messages, (QStringList{memoryFile() + " could not be read: it is a folder",
+                                                   memoryFile() + " could not be written: it is a folder"}));
+    EXPECT_EQ(w.EditField4->Text(), "2+2");
+    EXPECT_EQ(w.formnumber, 1);
+    EXPECT_EQ(w.Listbox3->ListCount(), 0);
+    EXPECT_TRUE(QFileInfo(memoryFile()).isDir());
+}
+
 } // namespace
