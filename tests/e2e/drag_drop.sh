@@ -180,10 +180,19 @@ press_key() {
   xdotool mousemove $((X + $1)) $((Y + $2)) click 1
   sleep 0.2
 }
+# Waits until the window has the size W x H.
+wait_size() {
+  local i
+  for i in $(seq 50); do
+    geometry "$target_win"
+    [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 xdotool mousemove "$tx" "$ty" click 1
-sleep 0.5
-geometry "$target_win"
-[ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "a click on the target left the window ${WIDTH}x${HEIGHT}"
+wait_size 800 600 || fail "a click on the target left the window ${WIDTH}x${HEIGHT}"
+sleep 0.3
 press_key 405 151 # (
 press_key 511 151 # 2
 press_key 440 214 # +
@@ -204,8 +213,7 @@ expect_clipboard '20 '
 [ "$(cat "$memfile")" = '(2+3)*4' ] || fail "the saved-formula file holds '$(cat "$memfile")'"
 echo "ok: m, clear, mr -> (2+3)*4 again"
 press_key 48 556 # Back
-geometry "$target_win"
-[ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "Back left the window ${WIDTH}x${HEIGHT}"
+wait_size 64 96 || fail "Back left the window ${WIDTH}x${HEIGHT}"
 give_back_memory
 trap cleanup EXIT
 
