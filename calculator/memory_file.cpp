@@ -1,65 +1,174 @@
 // The saved-formula list and its file: the list is filled from VLmemory.txt
 // when the window opens and written back when it closes.
+#include "calculator/memory.h"
 #include "platform/folders.h"
+#include "platform/services.h"
 #include "platform/text.h"
 #include "shell/window1.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace vx {
+
 namespace {
 
-QString memoryPath() { return folders::applicationFolder() + "/VLmemory.txt"; }
-
-// Set on the list when the file existed but could not be read: writing the
-// list back would then replace formulas the list never held.
+// A row's own bytes and line ending, kept on its formula cell.
+constexpr int kBytesRole = Qt::UserRole;
+constexpr int kEndingRole = Qt::UserRole + 1;
 const char *const kUnreadable = "vx_memoryFileUnreadable";
 
 } // namespace
+
+QString memory::path() { return folders::applicationFolder() + "/VLmemory.txt"; }
+
+QList<memory::Line> memory::splitLines(const QByteArray &content)
+{
+    QList<Line> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        const qsizetype endingSize = (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ? 2 : 1;
+        lines.append({content.mid(start, i - start), content.mid(i, endingSize)});
+        i += endingSize - 1;
+        start = i + 1;
+    }
+    // The text after the last line ending is a line of its own, and so is
+    // a file of no bytes at all.
+    if (start < content.size() || content.isEmpty())
+        lines.append({content.mid(start), QByteArray()});
+    return lines;
+}
+
+QString memory::formula(const Line &line) { return QString::fromUtf8(line.bytes); }
+
+memory::Read memory::readFile(QByteArray &content, QString &reason)
+{
+    QFile file(path());
+    if (!file.exists())
+        return Read::Missing;
+    if (QFileInfo(file).isDir()) {
+        reason = QStringLiteral("it is a folder");
+        return Read::Failed;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return Read::Failed;
+    }
+    content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return Read::Failed;
+    }
+    return Read::Ok;
+}
+
+bool memory::writeFile(const QByteArray &content, QString &reason)
+{
+    QSaveFile file(path());
+    // A full disk can take part of the content and still let the commit
+    // succeed: the flush is what reports it.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
+        !file.commit()) {
+        reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+void memory::reportReadFailure(const QString &reason)
+{
+    Services::get().msgBox(QDir::toNativeSeparators(path()) + " could not be read: " + reason);
+}
+
+void memory::reportWriteFailure(const QString &reason)
+{
+    Services::get().msgBox(QDir::toNativeSeparators(path()) + " could not be written: " + reason);
+}
+
+void memory::addRow(Listbox *list, const Line &line)
+{
+    list->AddRow(formula(line));
+    QTableWidgetItem *cell = list->item(list->ListCount() - 1, 0);
+    cell->setData(kBytesRole, line.bytes);
+    cell->setData(kEndingRole, line.ending);
+}
+
+QByteArray memory::listContent(const Listbox *list, const QList<bool> &skip)
+{
+    QList<Line> lines;
+    for (int r = 0; r < list->ListCount(); ++r) {
+        if (r < skip.size() && skip[r])
+            continue;
+        const QTableWidgetItem *cell = list->item(r, 0);
+        const QString text = list->Cell(r, 0);
+        const QVariant bytes = cell ? cell->data(kBytesRole) : QVariant();
+        // A row read from the file goes back with its own bytes, as long as
+        // it still shows what they say; any other row as UTF-8.
+        if (bytes.isValid() && QString::fromUtf8(bytes.toByteArray()) == text)
+            lines.append({bytes.toByteArray(), cell->data(kEndingRole).toByteArray()});
+        else
+            lines.append({text.toUtf8(), EndOfLine().toUtf8()});
+    }
+    QByteArray content;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        content += lines[i].bytes;
+        // A line without its ending (the last of a file that had none) needs
+        // one once another follows; the empty row of a file of zero bytes
+        // is no line at all.
+        if (!lines[i].ending.isEmpty())
+            content += lines[i].ending;
+        else if (i + 1 < lines.size() && !lines[i].bytes.isEmpty())
+            content += EndOfLine().toUtf8();
+    }
+    return content;
+}
+
+bool memory::listHoldsFile(const Listbox *list) { return !list->property(kUnreadable).toBool(); }
+
+void memory::setListHoldsFile(Listbox *list, bool holds) { list->setProperty(kUnreadable, !holds); }
 
 void Window1::Listbox3_Open()
 {
     Listbox3->setColumnType(0, 0);
     Listbox3->setColumnType(1, 2);
-    const QString path = memoryPath();
-    if (!QFileInfo::exists(path))
+    QByteArray content;
+    QString reason;
+    switch (memory::readFile(content, reason)) {
+    case memory::Read::Missing:
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Listbox3->setProperty(kUnreadable, true);
+    case memory::Read::Failed:
+        memory::setListHoldsFile(Listbox3, false);
         return;
+    case memory::Read::Ok:
+        break;
     }
-    QString text = ReplaceLineEndings(QString::fromUtf8(file.readAll()), EndOfLine());
-    file.close();
-    // One row per line; a file of no lines at all (zero bytes) still gives
-    // one empty row, as reading a line at its end gives an empty one.
-    if (text.endsWith(EndOfLine()))
-        text.chop(EndOfLine().size());
-    for (const QString &line : text.split(EndOfLine()))
-        Listbox3->AddRow(line);
+    for (const memory::Line &line : memory::splitLines(content))
+        memory::addRow(Listbox3, line);
 }
 
 void Window1::Listbox3_Close()
 {
-    if (Listbox3->property(kUnreadable).toBool())
+    if (!memory::listHoldsFile(Listbox3))
         return;
-    const QString path = memoryPath();
+    QByteArray current;
+    QString reason;
+    const memory::Read read = memory::readFile(current, reason);
     // An empty list still empties an existing file, so that formulas deleted
     // from the list stay deleted.
-    if (Listbox3->ListCount() == 0 && !QFileInfo::exists(path))
+    if (Listbox3->ListCount() == 0 && read == memory::Read::Missing)
         return;
-    QString text;
-    for (int r = 0; r < Listbox3->ListCount(); ++r)
-        text += Listbox3->Cell(r, 0) + EndOfLine();
-    // Written whole to a temporary file and then renamed into place: a failed
-    // write leaves the previous file as it was.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QByteArray content = memory::listContent(Listbox3);
+    // Unchanged formulas leave the file alone, to the byte.
+    if (read == memory::Read::Ok && content == current)
         return;
-    file.write(text.toUtf8());
-    file.commit();
+    if (!memory::writeFile(content, reason))
+        memory::reportWriteFailure(reason);
 }
 
 } // namespace vx

@@ -165,11 +165,20 @@ echo "ok: ? (text/plain;charset=utf-8) -> help"
 
 # The expanded window, driven as a user would: a click on the target opens
 # it; every point below is a point of its 800 x 600 layout.
+# Waits until the window has the size W x H.
+wait_size() {
+  local i
+  for i in $(seq 50); do
+    geometry "$target_win"
+    [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 expand() {
   xdotool mousemove "$tx" "$ty" click 1
-  sleep 0.5
-  geometry "$target_win"
-  [ "$WIDTH" -eq 800 ] && [ "$HEIGHT" -eq 600 ] || fail "a click on the target gave ${WIDTH}x${HEIGHT}, not 800 x 600"
+  wait_size 800 600 || fail "a click on the target gave ${WIDTH}x${HEIGHT}, not 800 x 600"
+  sleep 0.3
   wx=$X
   wy=$Y
 }
@@ -200,9 +209,7 @@ choose_row() {
 back_to_target() {
   click_at 490 22
   click_at 48 556
-  sleep 0.5
-  geometry "$target_win"
-  [ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "\"Back\" left the window ${WIDTH}x${HEIGHT}"
+  wait_size 64 96 || fail "\"Back\" left the window ${WIDTH}x${HEIGHT}"
 }
 
 # The Convert page, as a new user finds it: the default conversion chosen on
@@ -248,6 +255,43 @@ copy_at 529 357
 expect_clipboard 'Solutions(X,Y):, 3, 2'
 echo "ok: 1, 1, 5 / 1, -1, 1 -> 'Solutions(X,Y):, 3, 2'"
 back_to_target
+
+# The calculator and its memory: keys clicked on the Calculate page give a
+# formula, "=" its answer on the clipboard; "m", "clear" and "mr" bring the
+# formula back. The saved-formula file lives beside the program, so one that
+# is there already is put aside for these steps and given back after them.
+memfile="$(dirname "$(readlink -f "$velarnix")")/VLmemory.txt"
+[ -e "$memfile" ] && mv "$memfile" "$work/VLmemory.kept"
+give_back_memory() {
+  rm -f "$memfile"
+  [ -e "$work/VLmemory.kept" ] && mv "$work/VLmemory.kept" "$memfile"
+  return 0
+}
+trap 'give_back_memory; cleanup' EXIT
+expand
+click_at 588 246 # clear: the solvers leave their last formula in the field
+click_at 405 151 # (
+click_at 511 151 # 2
+click_at 440 214 # +
+click_at 554 151 # 3
+click_at 405 183 # )
+click_at 516 214 # *
+click_at 592 151 # 4
+click_at 657 274 # =
+expect_clipboard '20 '
+echo "ok: ( 2 + 3 ) * 4 = -> '20 '"
+click_at 488 246 # m
+click_at 588 246 # clear
+printf 'emptied' | xclip -selection clipboard
+expect_clipboard 'emptied'
+click_at 531 246 # mr
+click_at 657 274 # =
+expect_clipboard '20 '
+[ "$(cat "$memfile")" = '(2+3)*4' ] || fail "the saved-formula file holds '$(cat "$memfile")'"
+echo "ok: m, clear, mr -> (2+3)*4 again"
+back_to_target
+give_back_memory
+trap cleanup EXIT
 
 # The window stayed the small target all along.
 geometry "$target_win"
