@@ -33,30 +33,110 @@ protected:
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };
 
-// A font no larger than `font` in which `text` fits `room` points, down to
-// 7 points; narrower letters are tried before going smaller than that.
-QFont fittingFont(QFont font, const QString &text, int room)
+// Space kept between a grown control and what stands to its right.
+constexpr int kGap = 4;
+
+// The widest of `texts` in font `f`.
+int widest(const QFont &f, const QStringList &texts)
 {
-    auto fits = [&] { return QFontMetrics(font).horizontalAdvance(text) <= room; };
-    while (!fits() && font.pointSizeF() > 7)
-        font.setPointSizeF(std::max(7.0, font.pointSizeF() - 0.5));
-    if (!fits())
-        font.setStretch(QFont::Condensed);
-    return font;
+    const QFontMetrics fm(f);
+    int w = 0;
+    for (const QString &t : texts)
+        w = std::max(w, fm.horizontalAdvance(t));
+    return w;
 }
 
-// Draws a check box or radio button with its caption shrunk to its width.
-void paintFitted(QWidget *w, QStyleOptionButton &opt, QStyle::SubElement contents, QStyle::ControlElement control)
+// Room a list row's text leaves on either side in the style's item views.
+int rowMargins(const QWidget *w)
 {
-    QStylePainter p(w);
-    const QRect label = w->style()->subElementRect(contents, &opt, w);
-    const QFont f = fittingFont(w->font(), opt.text, label.width() - 2);
-    p.setFont(f);
-    opt.fontMetrics = QFontMetrics(f);
-    p.drawControl(control, opt);
+    return 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
+}
+
+// What a control needs besides its text to show it: frame, margins,
+// indicators.
+int decoration(const QWidget *w)
+{
+    QStyle *st = w->style();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w); b && !qobject_cast<const QPushButton *>(b))
+        return b->sizeHint().width() - QFontMetrics(b->font()).horizontalAdvance(b->text());
+    if (qobject_cast<const QPushButton *>(w))
+        return 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
+                    st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w));
+    if (auto *c = qobject_cast<const QComboBox *>(w)) {
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        return st->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(0, c->height()), c).width();
+    }
+    if (auto *l = qobject_cast<const QAbstractScrollArea *>(w))
+        return 2 * l->frameWidth() + st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) + rowMargins(w);
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return 2 * (l->frameWidth() + l->margin());
+    return 0;
 }
 
 } // namespace
+
+int captionWidth(const QWidget *w)
+{
+    QStringList texts;
+    if (auto *b = dynamic_cast<const BevelButton *>(w)) {
+        // Every caption the mode menu can show.
+        for (int i = 0; i < b->MenuCount(); ++i)
+            texts << b->List(i);
+        texts << b->Caption();
+        return widest(b->font(), texts) + 2 * BevelButton::kMargin;
+    }
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        texts << b->text();
+    else if (auto *l = qobject_cast<const QLabel *>(w); l && !l->wordWrap() && l->pixmap().isNull())
+        texts = l->text().split('\n');
+    else if (auto *c = qobject_cast<const QComboBox *>(w))
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    else if (auto *t = qobject_cast<const QTableWidget *>(w); t && t->columnCount() == 1)
+        for (int r = 0; r < t->rowCount(); ++r)
+            texts << (t->item(r, 0) ? t->item(r, 0)->text() : QString());
+    const int text = widest(w->font(), texts);
+    return text > 0 ? text + decoration(w) : 0;
+}
+
+void growToFit(QWidget *w, int needed)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent || needed <= w->width())
+        return;
+    const QRect r = w->geometry();
+    // Up to the parent's edge, a frame around the control (a group box), or
+    // the nearest control to its right at the same height.
+    int bound = parent->width() - kGap;
+    for (QObject *o : parent->children()) {
+        auto *s = qobject_cast<QWidget *>(o);
+        if (!s || s == w || s->isWindow())
+            continue;
+        const QRect g = s->geometry();
+        if (g.y() >= r.y() + r.height() || g.y() + g.height() <= r.y())
+            continue;
+        if (g.contains(r))
+            bound = std::min(bound, g.x() + g.width() - kGap);
+        else if (g.x() >= r.x() + r.width())
+            bound = std::min(bound, g.x() - kGap);
+    }
+    const int width = std::min({needed, bound - r.x(), w->maximumWidth()});
+    if (width > r.width())
+        w->resize(width, r.height());
+}
+
+void fitCaptions(QWidget *root)
+{
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (w->isWindow())
+            continue;
+        if (dynamic_cast<PushButton *>(w) || dynamic_cast<RadioButton *>(w) || dynamic_cast<CheckBox *>(w) ||
+            dynamic_cast<StaticText *>(w) || dynamic_cast<BevelButton *>(w) || dynamic_cast<PopupMenu *>(w) ||
+            dynamic_cast<Listbox *>(w))
+            growToFit(w, captionWidth(w));
+    }
+}
 
 void place(QWidget *w, QWidget *origin, int left, int top, int width, int height)
 {
@@ -150,26 +230,12 @@ void TextArea::setText(const QString &t)
         moveCursor(QTextCursor::End);
 }
 
-void RadioButton::paintEvent(QPaintEvent *)
-{
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    paintFitted(this, opt, QStyle::SE_RadioButtonContents, QStyle::CE_RadioButton);
-}
-
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
 {
     QObject::connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on && Action)
             Action();
     });
-}
-
-void CheckBox::paintEvent(QPaintEvent *)
-{
-    QStyleOptionButton opt;
-    initStyleOption(&opt);
-    paintFitted(this, opt, QStyle::SE_CheckBoxContents, QStyle::CE_CheckBox);
 }
 
 CheckBox::CheckBox(QWidget *parent) : QCheckBox(parent)
@@ -240,6 +306,7 @@ void BevelButton::AddRow(const QString &item)
     const int index = m_menu->actions().size();
     QAction *a = m_menu->addAction(item);
     QObject::connect(a, &QAction::triggered, this, [this, index] { choose(index); });
+    growToFit(this, captionWidth(this));
 }
 
 int BevelButton::MenuCount() const { return int(m_menu->actions().size()); }
@@ -250,22 +317,53 @@ QString BevelButton::List(int i) const
     return (i >= 0 && i < acts.size()) ? acts[i]->text() : QString();
 }
 
+QRect BevelButton::captionRect() const
+{
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    if (!(opt.features & QStyleOptionToolButton::HasMenu))
+        return rect().adjusted(kMargin, 0, -kMargin, 0);
+    // The style draws the menu's arrow in the lower right corner.
+    const int indicator = style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, this);
+    const int arrow = std::max(0, indicator - 5);
+    const QRect beside = rect().adjusted(2 + arrow / 2, 0, -2 - arrow, 0);
+    if (QFontMetrics(font()).horizontalAdvance(text()) <= beside.width())
+        return beside;
+    const int top = 2;
+    return QRect(kMargin, top, width() - 2 * kMargin, std::max(fontMetrics().height(), height() - indicator + 4 - top));
+}
+
+QFont BevelButton::captionFont() const
+{
+    QFont f = font();
+    const int room = captionRect().width();
+    const QString caption = text();
+    auto fits = [&] { return QFontMetrics(f).horizontalAdvance(caption) <= room; };
+    // Letters set a little closer first; a smaller size only as the last resort.
+    for (int tenths = 1; !fits() && tenths <= 5; ++tenths)
+        f.setLetterSpacing(QFont::AbsoluteSpacing, -0.1 * tenths);
+    while (!fits() && (f.pixelSize() > 7 || f.pointSizeF() > 5)) {
+        if (f.pixelSize() > 0)
+            f.setPixelSize(f.pixelSize() - 1);
+        else
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+    }
+    return f;
+}
+
 void BevelButton::paintEvent(QPaintEvent *)
 {
-    // The caption is the mode and must be read in a narrow button: it keeps
-    // clear of the menu's arrow, gets a smaller font when it does not fit and
-    // is cut short only as a last resort.
+    // The caption is the mode and is read in a narrow button: beside the
+    // menu's arrow where it fits there, else above the arrow across the
+    // whole button.
     QStylePainter p(this);
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
     const QString caption = opt.text;
     opt.text.clear();
     p.drawComplexControl(QStyle::CC_ToolButton, opt);
-    int arrow = 0;
-    if (opt.features & QStyleOptionToolButton::HasMenu)
-        arrow = std::max(0, style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, this) - 5);
-    const QRect room = rect().adjusted(2 + arrow / 2, 0, -2 - arrow, 0);
-    const QFont f = fittingFont(font(), caption, room.width());
+    const QRect room = captionRect();
+    const QFont f = captionFont();
     p.setFont(f);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     p.drawText(room, Qt::AlignCenter, QFontMetrics(f).elidedText(caption, Qt::ElideRight, room.width()));
@@ -294,6 +392,7 @@ void PopupMenu::AddRow(const QString &row)
     addItem(row);
     setCurrentIndex(before);
     m_silent = false;
+    growToFit(this, QFontMetrics(font()).horizontalAdvance(row) + decoration(this));
 }
 
 void PopupMenu::DeleteAllRows()
@@ -348,7 +447,8 @@ Listbox::Listbox(QWidget *parent) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setWordWrap(false);
+    // A row wider than the list, where the list cannot grow, wraps.
+    setWordWrap(true);
     setShowGrid(true);
 }
 
@@ -392,6 +492,9 @@ void Listbox::resizeEvent(QResizeEvent *e)
 {
     QTableWidget::resizeEvent(e);
     applyColumnWidths();
+    if (e->size().width() != e->oldSize().width())
+        for (int r = 0; r < rowCount(); ++r)
+            fitRow(r);
 }
 
 QTableWidgetItem *Listbox::makeItem(int column, const QString &text) const
@@ -413,6 +516,27 @@ void Listbox::AddRow(const QString &text)
     insertRow(r);
     for (int c = 0; c < columnCount(); ++c)
         setItem(r, c, makeItem(c, c == 0 ? text : QString()));
+    if (columnCount() == 1) {
+        growToFit(this, QFontMetrics(font()).horizontalAdvance(text) + decoration(this));
+        fitRow(r);
+    }
+}
+
+int Listbox::rowRoom() const { return width() - decoration(this); }
+
+void Listbox::fitRow(int row)
+{
+    if (columnCount() != 1 || row < 0 || row >= rowCount())
+        return;
+    const QFontMetrics fm(font());
+    const QString text = Cell(row, 0);
+    const int line = verticalHeader()->defaultSectionSize();
+    int height = line;
+    if (fm.horizontalAdvance(text) > rowRoom())
+        height = std::max(line, fm.boundingRect(QRect(0, 0, rowRoom(), 1 << 16), Qt::TextWordWrap, text).height() +
+                                    line - fm.height());
+    if (rowHeight(row) != height)
+        setRowHeight(row, height);
 }
 
 void Listbox::DeleteAllRows()
@@ -455,6 +579,8 @@ void Listbox::setCell(int row, int column, const QString &text)
         it->setText(text);
     else if (row >= 0 && row < rowCount() && column >= 0 && column < columnCount())
         setItem(row, column, makeItem(column, text));
+    if (column == 0)
+        fitRow(row);
 }
 
 bool Listbox::CellCheck(int row, int column) const

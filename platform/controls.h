@@ -92,9 +92,6 @@ public:
     Handler Action;
     bool Value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); }
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
 };
 
 class CheckBox : public QCheckBox {
@@ -104,9 +101,6 @@ public:
     Handler Action;
     bool Value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); }
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
 };
 
 class GroupBox : public QGroupBox {
@@ -159,6 +153,12 @@ public:
     void setMenuValue(int v) { m_menuValue = v; }
     // The user's choice of item i, as the menu delivers it.
     void choose(int i);
+    // Where the caption is drawn, and in which font: the button's own, its
+    // letters set closer or, as the last resort, smaller where it is too wide.
+    QRect captionRect() const;
+    QFont captionFont() const;
+    // Room kept on either side of a caption that spans the button.
+    static constexpr int kMargin = 1;
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -225,6 +225,10 @@ protected:
 
 private:
     QTableWidgetItem *makeItem(int column, const QString &text) const;
+    // A row of a one-column list is one line high, or as many lines as its
+    // text needs when that is wider than the list.
+    void fitRow(int row);
+    int rowRoom() const;
     void applyColumnWidths();
     std::vector<int> m_columnTypes;
     QString m_columnWidths;
@@ -301,5 +305,16 @@ private:
 // Places w at (left, top) given in the coordinates of `origin` (the window's
 // content), whatever container w lies in.
 void place(QWidget *w, QWidget *origin, int left, int top, int width, int height);
+
+// Captions in full: the width a control needs to show its caption, each of
+// its rows or, for the mode button, each of its items, in the font it is
+// drawn with; 0 for a control with nothing to show on one line.
+int captionWidth(const QWidget *w);
+// Widens w to the right towards `needed`, as far as it overlaps nothing: up to
+// its container's edge, the frame it stands in, or the nearest control to its
+// right at the same height; never beyond its maximum width.
+void growToFit(QWidget *w, int needed);
+// growToFit for every captioned control and list inside root.
+void fitCaptions(QWidget *root);
 
 } // namespace vx

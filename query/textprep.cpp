@@ -49,6 +49,8 @@ QString purgePretty(const QString &s)
     t = ReplaceAll(t, "~", "");
     t = ReplaceAll(t, QString(QChar(0x2013)), "-");
     t = ReplaceAll(t, QString(QChar(0x00D7)), "x");
+    // The minus sign of papers and web pages.
+    t = ReplaceAll(t, QString(QChar(0x2212)), "-");
     return t;
 }
 

@@ -22,8 +22,8 @@ struct Cleaned {
 // purgePretty), "x10" made the exponent "e".
 Cleaned cleanText(const QString &s, bool purgePretty);
 
-// The typographic replacements alone: em and en dash to "-", the
-// multiplication sign and A-ring to "x", "~" removed.
+// The typographic replacements alone: em and en dash and the minus sign to
+// "-", the multiplication sign and A-ring to "x", "~" removed.
 QString purgePretty(const QString &s);
 
 // The number a text begins with (Val), written back with every digit a double

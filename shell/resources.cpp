@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPixmap>
 
 namespace vx {
@@ -28,6 +29,18 @@ QString resourcesFolder()
     return QFileInfo(dir).isDir() ? dir : QString();
 }
 
+// A screen denser than one pixel a point (a laptop at 150 % or 200 %) gets the
+// pictures drawn at twice the size, so that they are as sharp as the text
+// beside them.
+bool highDensity() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0; }
+
+// "target.gif" drawn at twice the size is "target@2x.gif".
+QString twiceTheSize(const QString &file)
+{
+    const QFileInfo f(file);
+    return f.completeBaseName() + "@2x." + f.suffix();
+}
+
 Picture loadPicture(PictureSlot &slot, const QString &file)
 {
     if (!slot.tried) {
@@ -40,8 +53,11 @@ Picture loadPicture(PictureSlot &slot, const QString &file)
     if (dir.isEmpty())
         return nullptr;
     QPixmap pix;
-    if (pix.load(QDir(dir).filePath(file)))
-        slot.kept = std::make_shared<const QPixmap>(pix);
+    if (highDensity() && pix.load(QDir(dir).filePath(twiceTheSize(file))))
+        pix.setDevicePixelRatio(2);
+    else if (!pix.load(QDir(dir).filePath(file)))
+        return slot.kept;
+    slot.kept = std::make_shared<const QPixmap>(pix);
     return slot.kept;
 }
 

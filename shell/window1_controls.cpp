@@ -64,6 +64,8 @@ void Window1::CreateControls()
     _CreateControls2();
     _CreateControls3();
     _CreateControls4();
+    // A control too narrow for its caption grows where nothing stands beside it.
+    fitCaptions(m_canvas);
 }
 
 // The target view, the left panel and its Settings page.
@@ -84,6 +86,8 @@ void Window1::_CreateControls0()
 
     make(BevelButton1, "BevelButton1", win);
     at(BevelButton1, 2, 1, 60, 22);
+    // Its captions may widen it up to the target window's right edge.
+    BevelButton1->setMaximumWidth(64 - 2);
     styleText(BevelButton1, 9);
     BevelButton1->setCaption("Action");
 

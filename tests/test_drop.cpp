@@ -181,6 +181,7 @@ const Case kCases[] = {
          e.caption = "calculate";
      })},
     {"PurgePrettyMakesADashAMinus", mode("Calculate"), "5\u20142", answer("5\u20142", "3 ", {"Unprettfied: 5-2"})},
+    {"PurgePrettyMakesTheMinusSignAMinus", mode("Calculate"), "\u22125+2", answer("\u22125+2", "-3 ", {"Unprettfied: -5+2"})},
     {"PowerOfTenFromAWebPage", mode("Calculate"), "2\u00D7106", answer("2\u00D7106", "2000000 ", {"Unprettfied: 2x106"})},
     {"PurgePrettyOffKeepsTheDash", mode("Calculate", [](Window1 &w) { w.CheckBox1->setValue(false); }), "5\u20142",
      logOnly({"Entered: 5\u20142", "ERROR: *"})},

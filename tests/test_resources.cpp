@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,41 @@ TEST_F(ResourcesTest, DeliveredFilesLoadAtTheirSizes)
     ASSERT_NE(s, nullptr);
     s->Play();
     EXPECT_EQ(box.services.sounds, QStringList{QDir(kDelivered).absoluteFilePath("claves.wav")});
+}
+
+// Run once at the normal density and once more by CTest with QT_SCALE_FACTOR=2,
+// as on a laptop at 200 %.
+TEST_F(ResourcesTest, TheTargetIsDrawnFromThePictureForTheScreensDensity)
+{
+    const qreal dpr = qApp->devicePixelRatio();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2")
+        ASSERT_EQ(dpr, 2.0);
+    ImageWell well(nullptr);
+    well.setGeometry(2, 28, 62, 62);
+    well.setImage(target());
+    const QImage drawn = well.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(drawn.size(), QSize(62, 62) * dpr);
+
+    const QImage one = QImage(kDelivered + "/target.gif").convertToFormat(QImage::Format_RGB32);
+    const QImage two = QImage(kDelivered + "/target@2x.gif").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(one.size(), QSize(62, 62));
+    ASSERT_EQ(two.size(), QSize(124, 124));
+    if (dpr == 1.0) {
+        EXPECT_EQ(drawn, one);
+        return;
+    }
+    // Every pixel of the picture drawn at twice the size, not the small one
+    // stretched: the stretched copies differ from it along every ring's edge.
+    EXPECT_EQ(drawn, two);
+    auto differing = [&](const QImage &a) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += qAbs(qGray(a.pixel(x, y)) - qGray(drawn.pixel(x, y))) > 24;
+        return n;
+    };
+    for (auto mode : {Qt::FastTransformation, Qt::SmoothTransformation})
+        EXPECT_GT(differing(one.scaled(two.size(), Qt::IgnoreAspectRatio, mode)), 300);
 }
 
 TEST_F(ResourcesTest, TheSoundIsAShortMonoClick)

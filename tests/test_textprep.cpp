@@ -15,6 +15,7 @@ const QString kEm = QString(QChar(0x2014));
 const QString kEn = QString(QChar(0x2013));
 const QString kTimes = QString(QChar(0x00D7));
 const QString kARing = QString(QChar(0x00C5));
+const QString kMinus = QString(QChar(0x2212));
 
 TEST(TextPrep, CleaningRemovesBlanksCommasAndMakesPowersOfTen)
 {
@@ -33,6 +34,10 @@ TEST(TextPrep, CleaningRemovesBlanksCommasAndMakesPowersOfTen)
         {"6.02" + kARing + "1023", true, "6.02e23", "6.02x1023"},
         {"~5*2", true, "5*2", "5*2"},
         {"~5*2", false, "~5*2", ""},
+        {kMinus + "5+2", true, "-5+2", "-5+2"},
+        {kMinus + "5+2", false, kMinus + "5+2", ""},
+        // The minus sign is replaced after the other five.
+        {"2" + kTimes + "10" + kMinus + "3~", true, "2e-3", "2x10-3"},
         // "x10" is replaced whatever the setting, in either case.
         {"6.02x1023", false, "6.02e23", ""},
         {"6.02X1023", true, "6.02e23", ""},

@@ -93,7 +93,8 @@ TEST_F(Window1Test, ControlsStandAtTheirPlacesInWindowCoordinates)
         const char *name;
         QRect rect;
     } cases[] = {
-        {"BevelButton1", {2, 1, 60, 22}},      {"ImageWell1", {2, 28, 62, 62}},
+        // The mode menu has grown to the target window's edge, to show "Physical Data" in full.
+        {"BevelButton1", {2, 1, 62, 22}},      {"ImageWell1", {2, 28, 62, 62}},
         {"PushButton2", {8, 546, 80, 20}},     {"TabPanel1", {100, 16, 250, 574}},
         {"normbutton", {117, 69, 74, 20}},     {"EditField2", {110, 160, 207, 357}},
         {"PushButton43", {170, 545, 142, 30}}, {"TabPanel2", {368, 12, 360, 578}},

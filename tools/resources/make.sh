@@ -19,10 +19,11 @@ trap 'rm -rf "$work"' EXIT
 QT_QPA_PLATFORM=offscreen "$build/render_resources" "$work"
 
 mkdir -p "$dest"
-for name in target target2; do
+# Each picture also drawn at twice the size, for high-density screens.
+for name in target target2 target@2x target2@2x; do
   convert "$work/$name.png" +dither -colors 256 -strip "$dest/$name.gif"
 done
-for name in fullwindow1 fullwindow2; do
+for name in fullwindow1 fullwindow2 fullwindow1@2x fullwindow2@2x; do
   convert "$work/$name.png" -strip -quality 92 -sampling-factor 4:4:4 "$dest/$name.jpg"
 done
 cp "$work/claves.wav" "$dest/claves.wav"

@@ -3,6 +3,8 @@
 //   fullwindow1.png, fullwindow2.png   600 x 493: the expanded main window as the
 //                                      introduction window shows it (Calculate
 //                                      page, Welcome page)
+//   each of these four also as <name>@2x.png, drawn at twice the size for
+//   high-density screens
 //   window-calculate.png, window-welcome.png   the same windows at 800 x 600
 //   claves.wav                         a short wooden click, 16-bit mono 44.1 kHz
 // make.sh turns the PNGs into the GIF and JPEG files the program loads.
@@ -50,13 +52,23 @@ private:
     QString m_clip;
 };
 
-// A bull's-eye on a tile: rings of `ring` and `gap`, a cross hair of `cross`.
-QImage drawTarget(QColor tile, QColor edge, QColor ring, QColor gap, QColor cross)
+// The window is drawn at this many pixels a point (QT_SCALE_FACTOR below).
+constexpr int kWindowScale = 2;
+
+struct Colours {
+    QColor tile, edge, ring, gap, cross;
+};
+
+// A bull's-eye on a tile, `scale` pixels a point: rings of `ring` and `gap`, a
+// cross hair of `cross`.
+QImage drawTarget(const Colours &colours, int scale)
 {
-    QImage img(62, 62, QImage::Format_ARGB32_Premultiplied);
-    img.fill(tile);
+    QImage img(62 * scale, 62 * scale, QImage::Format_ARGB32_Premultiplied);
+    img.fill(colours.tile);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    const QColor edge = colours.edge, ring = colours.ring, gap = colours.gap, cross = colours.cross;
     p.setPen(QPen(edge, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(0.5, 0.5, 61, 61), 6, 6);
@@ -98,26 +110,29 @@ QImage grabWindow(Window1 &w)
 }
 
 // The window at 0.8 of its size on a 600 x 493 picture, its content's top left
-// at (5, 18). The target and the mode menu above it (the strip left of the
-// panels, down to the target's foot) are drawn 8 points higher, so that they
-// fill the click map's mode-menu and target rectangles.
-QImage compose(const QImage &window)
+// at (5, 18), `scale` pixels a point. The target and the mode menu above it
+// (the strip left of the panels, down to the target's foot) are drawn 8 points
+// higher, so that they fill the click map's mode-menu and target rectangles.
+QImage compose(const QImage &window, int scale)
 {
-    QImage small = window.scaled(QSize(qRound(800 * kScale), qRound(600 * kScale)), Qt::IgnoreAspectRatio,
-                                 Qt::SmoothTransformation);
+    QImage small = window.scaled(QSize(qRound(800 * kScale * scale), qRound(600 * kScale * scale)),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     small.setDevicePixelRatio(1);
     // The window's own background, from the empty strip between target and "Back".
-    const QColor background = small.pixelColor(8, 240);
+    const QColor background = small.pixelColor(8 * scale, 240 * scale);
 
-    QImage pic(kPictureSize, QImage::Format_RGB32);
+    QImage pic(kPictureSize * scale, QImage::Format_RGB32);
     pic.fill(background);
     QPainter p(&pic);
-    p.drawImage(QPoint(kLeft, kTop), small);
-    const QRect strip(0, 0, qRound(98 * kScale), qRound(100 * kScale));
-    p.fillRect(QRect(0, 0, kLeft + strip.width(), kTop + strip.height()), background);
-    p.drawImage(QPoint(kLeft, kTop - kStripRaise), small, strip);
+    p.drawImage(QPoint(kLeft, kTop) * scale, small);
+    const QRect strip(0, 0, qRound(98 * kScale * scale), qRound(100 * kScale * scale));
+    p.fillRect(QRect(0, 0, kLeft * scale + strip.width(), kTop * scale + strip.height()), background);
+    p.drawImage(QPoint(kLeft, kTop - kStripRaise) * scale, small, strip);
     return pic;
 }
+
+// A picture and its twice-the-size companion, as <name>.png and <name>@2x.png.
+bool savePair(const std::function<QImage(int scale)> &draw, const QDir &dir, const QString &name);
 
 bool save(const QImage &img, const QString &path)
 {
@@ -125,6 +140,11 @@ bool save(const QImage &img, const QString &path)
         return true;
     std::fprintf(stderr, "render_resources: cannot write %s\n", qPrintable(path));
     return false;
+}
+
+bool savePair(const std::function<QImage(int scale)> &draw, const QDir &dir, const QString &name)
+{
+    return save(draw(1), dir.filePath(name + ".png")) && save(draw(2), dir.filePath(name + "@2x.png"));
 }
 
 // A clave's click: a few milliseconds of a decaying tone near 2.5 kHz with a
@@ -171,7 +191,7 @@ bool writeClaves(const QString &path)
 int main(int argc, char **argv)
 {
     // Drawn at twice the size and scaled down, the small text stays legible.
-    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(kWindowScale));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -192,14 +212,17 @@ int main(int argc, char **argv)
     QuietServices quiet;
     Services::install(&quiet);
 
-    const QImage target = drawTarget(Qt::white, QColor(0xa0, 0xa0, 0xa0), QColor(0xc8, 0x10, 0x2e), Qt::white,
-                                     QColor(0x30, 0x30, 0x30));
-    const QImage target2 = drawTarget(QColor(0xff, 0xd8, 0x00), QColor(0xc0, 0x80, 0x00), QColor(0x10, 0x3c, 0xc8),
-                                      QColor(0xff, 0xf6, 0xb0), QColor(0xff, 0xff, 0xff));
-    bool ok = save(target, outDir.filePath("target.png")) && save(target2, outDir.filePath("target2.png"));
+    const Colours target{Qt::white, QColor(0xa0, 0xa0, 0xa0), QColor(0xc8, 0x10, 0x2e), Qt::white,
+                         QColor(0x30, 0x30, 0x30)};
+    const Colours target2{QColor(0xff, 0xd8, 0x00), QColor(0xc0, 0x80, 0x00), QColor(0x10, 0x3c, 0xc8),
+                          QColor(0xff, 0xf6, 0xb0), QColor(0xff, 0xff, 0xff)};
+    bool ok = savePair([&](int scale) { return drawTarget(target, scale); }, outDir, "target") &&
+              savePair([&](int scale) { return drawTarget(target2, scale); }, outDir, "target2");
 
     Window1 &w = Window1::instance();
-    w.ImageWell1->setImage(std::make_shared<const QPixmap>(QPixmap::fromImage(target)));
+    QPixmap shown = QPixmap::fromImage(drawTarget(target, kWindowScale));
+    shown.setDevicePixelRatio(kWindowScale);
+    w.ImageWell1->setImage(std::make_shared<const QPixmap>(shown));
     // The keypad as the user finds it once the window has opened.
     for (QObject *o : w.TabPanel2->page(1)->children())
         if (auto *b = dynamic_cast<PushButton *>(o))
@@ -223,8 +246,9 @@ int main(int argc, char **argv)
 
     ok = ok && save(welcome, outDir.filePath("window-welcome.png")) &&
          save(calculate, outDir.filePath("window-calculate.png")) &&
-         save(compose(welcome), outDir.filePath("fullwindow2.png")) &&
-         save(compose(calculate), outDir.filePath("fullwindow1.png")) && writeClaves(outDir.filePath("claves.wav"));
+         savePair([&](int scale) { return compose(welcome, scale); }, outDir, "fullwindow2") &&
+         savePair([&](int scale) { return compose(calculate, scale); }, outDir, "fullwindow1") &&
+         writeClaves(outDir.filePath("claves.wav"));
     Services::install(nullptr);
     return ok ? 0 : 1;
 }
