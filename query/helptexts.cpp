@@ -219,14 +219,14 @@ QString directions(const QString &mode)
 
 } // namespace helptexts
 
-void dropHelpAnswer(Window1 &w, const QString &t)
+void helpAnswer(Window1 &w, const QString &t, bool blinkAllowed)
 {
     const QString k = w.BevelButton1->Caption();
     const QString eol = EndOfLine();
     QString body;
     QString entry;
     bool hasEntry = true;
-    bool blink = true;
+    bool blink = blinkAllowed;
     if (Same(k, "Evaluate")) {
         body = helptexts::help("Evaluate");
         blink = false;

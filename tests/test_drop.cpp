@@ -36,15 +36,6 @@ QByteArray physicalData()
     return x + "</PhysicalData>";
 }
 
-// Equal, or for an expectation ending in "*" (an error message, the start of
-// a help text) beginning with what comes before it.
-bool like(const QString &actual, const QString &expected)
-{
-    if (expected.endsWith('*'))
-        return actual.startsWith(expected.chopped(1));
-    return actual == expected;
-}
-
 struct Expect {
     QString clipboard = kKept;
     QStringList log;

@@ -87,6 +87,15 @@ inline bool selectRow(vx::PopupMenu *m, const QString &text)
     return false;
 }
 
+// Equal, or for an expectation ending in "*" (an error message, the start of
+// a help text) beginning with what comes before it.
+inline bool like(const QString &actual, const QString &expected)
+{
+    if (expected.endsWith('*'))
+        return actual.startsWith(expected.chopped(1));
+    return actual == expected;
+}
+
 inline bool blinking(vx::Window1 &w) { return w.ImageWell1->Image() == vx::target2() && w.Timer1->Mode() == 1; }
 
 // The Evaluate extras: the saved-formula controls shown and "mr" disabled.
