@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "query/runner.h"
+#include "shell/activitylog.h"
 #include "shell/window1.h"
 
 #include <QStringList>
@@ -167,11 +168,6 @@ QString joinDirections(const QString &header, const QStringList &paras, bool end
     return out;
 }
 
-void log(Window1 &w, const QString &entry)
-{
-    w.EditField2->setText(w.EditField2->Text() + entry);
-}
-
 } // namespace
 
 namespace helptexts {
@@ -253,7 +249,7 @@ void helpAnswer(Window1 &w, const QString &t, bool blinkAllowed)
 
     Services::get().setClipboardText(t + " (Caption " + k + "): " + body);
     if (hasEntry)
-        log(w, entry);
+        appendLogEntry(w, entry);
     if (blink)
         query::startBlink(w);
     Services::get().beep();
