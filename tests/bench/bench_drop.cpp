@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTextCursor>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -53,7 +54,7 @@ void requestLoop(benchmark::State &state, const std::function<void(Window1 &)> &
 {
     Window1 &w = window();
     setup(w);
-    const QString log = w.EditField2->Text();
+    const int logLength = w.EditField2->document()->characterCount();
     for (auto _ : state) {
         ask(w);
         state.PauseTiming();
@@ -62,7 +63,12 @@ void requestLoop(benchmark::State &state, const std::function<void(Window1 &)> &
             break;
         }
         g_box->services.clipboard.clear();
-        w.EditField2->setText(log);
+        // Cut what the request added: setting the whole log again would lay
+        // out every line of a long log anew.
+        QTextCursor added(w.EditField2->document());
+        added.setPosition(logLength - 1);
+        added.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        added.removeSelectedText();
         state.ResumeTiming();
     }
 }
