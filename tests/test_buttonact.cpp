@@ -264,28 +264,18 @@ TEST_P(ButtonActTest, Mode)
     const QString caption = w.BevelButton1->Caption();
     const QSize size(w.Width(), w.Height());
     const int left = w.TabPanel1->Value(), right = w.TabPanel2->Value(), wincon = w.wincon;
-    w.Timer1->setMode(0);
-    w.ImageWell1->setImage(target());
     w.Listbox5->DeleteAllRows();
     for (const QString &r : kEarlierRows)
         w.Listbox5->AddRow(r);
     w.EditField1->setText("earlier expression");
-    box.services.clipboard = kKept;
-    box.services.beeps = 0;
-    box.services.sounds.clear();
+    quietStart(w, box.services, kKept);
     LogWatch log(w);
 
     w.ButtonAct(c.text);
 
     const Expect &e = c.expect;
     EXPECT_TRUE(like(box.services.clipboard, e.clipboard)) << box.services.clipboard.toStdString();
-    const QStringList lines = log.lines();
-    if (!e.log.isEmpty() && e.log.last() == "*")
-        EXPECT_GT(lines.size(), e.log.size() - 1) << lines.join("|").toStdString();
-    else
-        EXPECT_EQ(lines.size(), e.log.size()) << lines.join("|").toStdString();
-    for (int i = 0; i < std::min(lines.size(), e.log.size()); ++i)
-        EXPECT_TRUE(like(lines[i], e.log[i])) << lines[i].toStdString() << " vs " << e.log[i].toStdString();
+    expectLinesLike(log.lines(), e.log);
     EXPECT_EQ(w.BevelButton1->Caption(), e.caption.isEmpty() ? caption : e.caption);
     EXPECT_EQ(blinking(w), e.blink);
     EXPECT_EQ(box.services.beeps, e.beeps);

@@ -112,6 +112,15 @@ TEST(Controls, ListCheckBoxColumn)
     EXPECT_TRUE(l.CellCheck(0, 1));
 }
 
+// The activity log of a long session: 10,000 lines.
+static QString longLog()
+{
+    QString log;
+    for (int i = 0; i < 5000; ++i)
+        log += "Entered: " + QString::number(i) + "\nOutput:" + QString::number(i) + " \n";
+    return log;
+}
+
 TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
 {
     QWidget host;
@@ -128,9 +137,7 @@ TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
     EXPECT_FALSE(a.document()->isUndoAvailable());
 
     // A long log grows a line at a time without laying out what it held.
-    QString log;
-    for (int i = 0; i < 5000; ++i)
-        log += "Entered: " + QString::number(i) + "\nOutput:" + QString::number(i) + " \n";
+    const QString log = longLog();
     a.setText(log);
     QElapsedTimer t;
     t.start();
@@ -156,9 +163,7 @@ TEST(Controls, TextAreaAppendIsSetTextOfTheWholeWithoutReadingIt)
     EXPECT_FALSE(a.document()->isUndoAvailable());
 
     // On a long log each line costs only itself.
-    QString log;
-    for (int i = 0; i < 5000; ++i)
-        log += "Entered: " + QString::number(i) + "\nOutput:" + QString::number(i) + " \n";
+    const QString log = longLog();
     a.setText(log);
     QElapsedTimer t;
     t.start();
