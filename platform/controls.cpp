@@ -205,27 +205,49 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
     });
 }
 
-void TextArea::setText(const QString &t)
+namespace {
+
+QString withNewlines(const QString &t)
 {
     QString s = t;
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+} // namespace
+
+void TextArea::insertAtEnd(const QString &t)
+{
+    // Only the new part is laid out, so a long log stays quick. Like
+    // setPlainText, this leaves nothing to undo.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(t);
+    document()->setUndoRedoEnabled(undo);
+}
+
+void TextArea::setText(const QString &t)
+{
+    const QString s = withNewlines(t);
     const QString current = toPlainText();
     if (s == current)
         return;
-    if (s.size() > current.size() && s.startsWith(current)) {
-        // Text added at the end (the activity log grows a line at a time):
-        // only the new part is laid out, so a long log stays quick. Like
-        // setPlainText, this leaves nothing to undo.
-        const bool undo = document()->isUndoRedoEnabled();
-        document()->setUndoRedoEnabled(false);
-        QTextCursor end(document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(s.mid(current.size()));
-        document()->setUndoRedoEnabled(undo);
-    } else {
+    if (s.size() > current.size() && s.startsWith(current))
+        insertAtEnd(s.mid(current.size())); // text added at the end
+    else
         setPlainText(s);
-    }
+    if (m_followEnd)
+        moveCursor(QTextCursor::End);
+}
+
+void TextArea::AppendText(const QString &t)
+{
+    if (t.isEmpty())
+        return;
+    insertAtEnd(withNewlines(t));
     if (m_followEnd)
         moveCursor(QTextCursor::End);
 }

@@ -78,10 +78,14 @@ public:
     QString Text() const { return toPlainText(); }
     // Line breaks of any kind become "\n".
     void setText(const QString &t);
+    // The same as setText(Text() + t), without reading the whole text back,
+    // so appending to a long text (the activity log) costs only the new part.
+    void AppendText(const QString &t);
     // Keep the end of the text in view after each change (the activity log).
     void setFollowEnd(bool on) { m_followEnd = on; }
 
 private:
+    void insertAtEnd(const QString &t);
     bool m_followEnd = false;
 };
 

@@ -1,11 +1,13 @@
-// Text dropped on the target: answered according to the mode on the mode
-// menu (help, calculate, convert, physical data, evaluate).
+// Text dropped on the target, or handed over by a button of the expanded
+// window: answered according to the mode on the mode menu (help, calculate,
+// convert, physical data, evaluate).
+#include "calculator/buttonact.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "reference/conversions.h"
+#include "query/answer.h"
 #include "query/helptexts.h"
 #include "query/prepare.h"
-#include "query/runner.h"
 #include "query/textprep.h"
 #include "shell/activitylog.h"
 #include "shell/resources.h"
@@ -13,38 +15,41 @@
 
 namespace vx {
 
-void Window1::Event_DropObject(const DragItem &obj, int)
+void query::answer(Window1 &w, const QString &t, Asker who)
 {
+    const bool dropped = (who == Asker::Drop);
     // The blank-separated words of a Convert drop: number and unit word.
     QStringList words{"x", "zz"};
-    const QString t = obj.Text;
-    if (t.isEmpty())
+    if (dropped && t.isEmpty())
         return;
 
-    if (Same(BevelButton1->Caption(), "Evaluate")) {
-        if (t == "?" || Same(t, "Help")) {
-            dropHelpAnswer(*this, t);
+    if (Same(w.BevelButton1->Caption(), "Evaluate")) {
+        if (t == "?" || (dropped && Same(t, "Help"))) {
+            helpAnswer(w, t, false);
             return;
         }
         // The values go behind the formula left in the calculation field.
-        EditField4->setText(NthField(EditField4->Text(), ":", 1) + ":" + t);
-        PushButton40->Push();
+        w.EditField4->setText(NthField(w.EditField4->Text(), ":", 1) + ":" + t);
+        w.PushButton40->Push();
         return;
     }
+
+    if (t.isEmpty())
+        return;
 
     if (Same(t, "help") || t == "?") {
-        dropHelpAnswer(*this, t);
+        helpAnswer(w, t, dropped);
         return;
     }
 
-    if (Same(BevelButton1->Caption(), "Action")) {
-        BevelButton1->setCaption("calculate");
-        appendLog(*this, ">>>Calculate (default action)");
+    if (Same(w.BevelButton1->Caption(), "Action")) {
+        w.BevelButton1->setCaption("calculate");
+        appendLog(w, ">>>Calculate (default action)");
     }
 
-    appendLog(*this, "Entered: " + t);
+    appendLog(w, "Entered: " + t);
 
-    const QString mode = BevelButton1->Caption();
+    const QString mode = w.BevelButton1->Caption();
     QString s = t;
     if (Same(mode, "calculate") || Same(mode, "convert")) {
         if (Same(mode, "convert") && InStr(t, " ") > 0) {
@@ -54,62 +59,56 @@ void Window1::Event_DropObject(const DragItem &obj, int)
             while (words.size() < 2)
                 words << "zz";
         }
-        s = query::cleanExpression(*this, s);
+        s = query::cleanExpression(w, s);
     }
 
     if (Same(mode, "calculate")) {
-        EditField1->setText(query::calculateRewrites(*this, s));
-        PushButton1->Push();
+        w.EditField1->setText(query::calculateRewrites(w, s));
+        w.PushButton1->Push();
     } else if (Same(mode, "convert")) {
-        if (CheckBox2->Value()) {
-            const QString category = PopupMenu2->Text();
-            if (Same(category, "Number")) {
-                evconvert2(s);
-                return;
-            }
-            if (Same(category, "Temperature")) {
-                s = evconvert3(s);
-            } else {
-                if (!conversionChosen(*this))
-                    return;
-                s = s + evconvert(PopupMenu2->ListIndex());
-            }
-            EditField1->setText(s);
-            query::startBlink(*this);
-            PushButton1->Push();
+        if (!dropped || w.CheckBox2->Value()) {
+            applyDefaultConversion(w, s, dropped);
         } else {
-            if (wincon == 0) {
-                wincon = 1;
-                setSize(800, 600);
-                appendLog(*this, "--Expanded Window Mode");
-                TabPanel1->setValue(3);
-                TabPanel2->setValue(3);
-                appendLog(*this, "---Tabs set to Directions and Convert");
+            if (w.wincon == 0) {
+                w.wincon = 1;
+                w.setSize(800, 600);
+                appendLog(w, "--Expanded Window Mode");
+                w.TabPanel1->setValue(3);
+                w.TabPanel2->setValue(3);
+                appendLog(w, "---Tabs set to Directions and Convert");
             }
             // A number too large for a double shows as the runner prints it.
             const QString number = textprep::shownNumberText(s);
             if (!Same(words.value(1), "zz"))
-                TextField1->setText(number + " " + words.value(1));
+                w.TextField1->setText(number + " " + words.value(1));
             else
-                TextField1->setText(number);
+                w.TextField1->setText(number);
         }
     } else if (Same(mode, "physical data")) {
-        if (RadioButton5->Value())
-            s = SmartParse(s);
-        EditField1->setText(QString());
-        physical(s);
-        if (!EditField1->Text().isEmpty()) {
-            Services::get().setClipboardText(EditField1->Text());
-            appendLog(*this, "Output:" + EditField1->Text());
+        if (w.RadioButton5->Value())
+            s = w.SmartParse(s);
+        w.EditField1->setText(QString());
+        w.physical(s);
+        const QString found = w.EditField1->Text();
+        if (!found.isEmpty()) {
+            Services::get().setClipboardText(found);
+            appendLog(w, "Output:" + found);
+            if (!dropped)
+                calculator::showResultRows(w, found);
             Services::get().beep();
         } else {
-            appendLog(*this, QStringLiteral("Error: Search Term not found"));
-            appendLog(*this, QStringLiteral("Try words in a different order or use a single word or part of a word"));
+            appendLog(w, QStringLiteral("Error: Search Term not found"));
+            appendLog(w, QStringLiteral("Try words in a different order or use a single word or part of a word"));
+            // The list must not offer the last search's rows as this one's.
+            if (!dropped)
+                calculator::showResultRows(w, QString());
         }
     } else if (const Sound *snd = claves()) {
-        // Solve and Settings have no answer for a drop.
+        // Solve and Settings have no answer for a text.
         snd->Play();
     }
 }
+
+void Window1::Event_DropObject(const DragItem &obj, int) { query::answer(*this, obj.Text, query::Asker::Drop); }
 
 } // namespace vx

@@ -36,19 +36,8 @@ void Window1::PushButton40_Action()
         EditField1->setText(s);
         PushButton1->Push();
     } else if (Same(mode, "convert")) {
-        const QString category = PopupMenu2->Text();
-        if (Same(category, "Number")) {
-            evconvert2(s);
+        if (!applyDefaultConversion(*this, s, false))
             PushButton40->setEnabled(true);
-        } else if (Same(category, "Temperature")) {
-            EditField1->setText(evconvert3(s));
-            PushButton1->Push();
-        } else if (conversionChosen(*this)) {
-            EditField1->setText(s + evconvert(PopupMenu2->ListIndex()));
-            PushButton1->Push();
-        } else {
-            PushButton40->setEnabled(true);
-        }
     } else {
         appendLog(*this, QStringLiteral("Error: Search Term not found"));
         appendLog(*this, QStringLiteral("Try words in a different order or use a single word or part of a word"));

@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "query/runner.h"
+#include "shell/activitylog.h"
 #include "shell/window1.h"
 
 #include <QStringList>
@@ -167,11 +168,6 @@ QString joinDirections(const QString &header, const QStringList &paras, bool end
     return out;
 }
 
-void log(Window1 &w, const QString &entry)
-{
-    w.EditField2->setText(w.EditField2->Text() + entry);
-}
-
 } // namespace
 
 namespace helptexts {
@@ -219,14 +215,14 @@ QString directions(const QString &mode)
 
 } // namespace helptexts
 
-void dropHelpAnswer(Window1 &w, const QString &t)
+void helpAnswer(Window1 &w, const QString &t, bool blinkAllowed)
 {
     const QString k = w.BevelButton1->Caption();
     const QString eol = EndOfLine();
     QString body;
     QString entry;
     bool hasEntry = true;
-    bool blink = true;
+    bool blink = blinkAllowed;
     if (Same(k, "Evaluate")) {
         body = helptexts::help("Evaluate");
         blink = false;
@@ -253,7 +249,7 @@ void dropHelpAnswer(Window1 &w, const QString &t)
 
     Services::get().setClipboardText(t + " (Caption " + k + "): " + body);
     if (hasEntry)
-        log(w, entry);
+        appendLogEntry(w, entry);
     if (blink)
         query::startBlink(w);
     Services::get().beep();

@@ -20,9 +20,10 @@ QString directions(const QString &mode);
 
 } // namespace helptexts
 
-// The help answer of the current mode for a dropped "?" or "help" (t as
-// dropped): clipboard, log entry where the mode has one, blink where it has
-// one, then the beep.
-void dropHelpAnswer(Window1 &w, const QString &t);
+// The help answer of the current mode for a "?" or "help" (t as given):
+// clipboard, log entry where the mode has one, then the beep. A drop also
+// blinks the target in the modes that blink (`blink`); the expanded window's
+// buttons never do.
+void helpAnswer(Window1 &w, const QString &t, bool blink);
 
 } // namespace vx

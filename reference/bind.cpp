@@ -27,6 +27,10 @@ void Window1::bindReferenceHandlers()
     D2->KeyDown = [this](const QString &k) { return D2_KeyDown(k); };
     E2->KeyDown = [this](const QString &k) { return E2_KeyDown(k); };
     F2->KeyDown = [this](const QString &k) { return F2_KeyDown(k); };
+    Listbox4->CellClick = [this](int r, int c, int x, int y) { return Listbox4_CellClick(r, c, x, y); };
+    PopupMenu1->Change = [this] { PopupMenu1_Change(); };
+    PushButton47->Action = [this] { PushButton47_Action(); };
+    Listbox5->CellClick = [this](int r, int c, int x, int y) { return Listbox5_CellClick(r, c, x, y); };
 }
 
 } // namespace vx

@@ -40,6 +40,28 @@ bool conversionChosen(Window1 &w)
     return false;
 }
 
+bool applyDefaultConversion(Window1 &w, const QString &s, bool blink)
+{
+    const QString category = w.PopupMenu2->Text();
+    if (Same(category, "Number")) {
+        w.evconvert2(s);
+        return false;
+    }
+    QString expr;
+    if (Same(category, "Temperature")) {
+        expr = w.evconvert3(s);
+    } else {
+        if (!conversionChosen(w))
+            return false;
+        expr = s + w.evconvert(w.PopupMenu2->ListIndex());
+    }
+    w.EditField1->setText(expr);
+    if (blink)
+        query::startBlink(w);
+    w.PushButton1->Push();
+    return true;
+}
+
 QString Window1::evconvert(int)
 {
     unt = unitSuffix(popconvert->Text());

@@ -6,10 +6,10 @@
 
 namespace vx {
 
+// Appends an entry that brings its own line endings to the activity log.
+inline void appendLogEntry(Window1 &w, const QString &entry) { w.EditField2->AppendText(entry); }
+
 // Appends one line, with the platform's line ending, to the activity log.
-inline void appendLog(Window1 &w, const QString &line)
-{
-    w.EditField2->setText(w.EditField2->Text() + line + EndOfLine());
-}
+inline void appendLog(Window1 &w, const QString &line) { appendLogEntry(w, line + EndOfLine()); }
 
 } // namespace vx

@@ -17,6 +17,7 @@ void Window1::bindShellHandlers()
     CheckBox2->Action = [this] { CheckBox2_Action(); };
     PushButton42->Action = [this] { PushButton42_Action(); };
     PushButton3->Action = [this] { PushButton3_Action(); };
+    PushButton43->Action = [this] { PushButton43_Action(); };
     TabPanel2->MouseDown = [this](int x, int y) { return TabPanel2_MouseDown(x, y); };
     TabPanel2->Change = [this] { TabPanel2_Change(); };
     TabPanel2->MouseUp = [this](int x, int y) { TabPanel2_MouseUp(x, y); };

@@ -112,6 +112,15 @@ TEST(Controls, ListCheckBoxColumn)
     EXPECT_TRUE(l.CellCheck(0, 1));
 }
 
+// The activity log of a long session: 10,000 lines.
+static QString longLog()
+{
+    QString log;
+    for (int i = 0; i < 5000; ++i)
+        log += "Entered: " + QString::number(i) + "\nOutput:" + QString::number(i) + " \n";
+    return log;
+}
+
 TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
 {
     QWidget host;
@@ -128,9 +137,7 @@ TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
     EXPECT_FALSE(a.document()->isUndoAvailable());
 
     // A long log grows a line at a time without laying out what it held.
-    QString log;
-    for (int i = 0; i < 5000; ++i)
-        log += "Entered: " + QString::number(i) + "\nOutput:" + QString::number(i) + " \n";
+    const QString log = longLog();
     a.setText(log);
     QElapsedTimer t;
     t.start();
@@ -138,6 +145,32 @@ TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
         a.setText(a.Text() + "Output:42 \n");
     EXPECT_LT(t.elapsed(), 500);
     EXPECT_TRUE(a.Text().endsWith("Output:42 \nOutput:42 \n"));
+}
+
+TEST(Controls, TextAreaAppendIsSetTextOfTheWholeWithoutReadingIt)
+{
+    QWidget host;
+    TextArea a(&host), b(&host);
+    int changes = 0;
+    a.TextChange = [&] { ++changes; };
+    for (const QString &piece : {QString("one\r"), QString("two\r\nthree"), QString(), QString("\nfour\n")}) {
+        a.AppendText(piece);
+        b.setText(b.Text() + piece);
+        EXPECT_EQ(a.Text(), b.Text());
+    }
+    EXPECT_EQ(a.Text(), "one\ntwo\nthree\nfour\n");
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(a.document()->isUndoAvailable());
+
+    // On a long log each line costs only itself.
+    const QString log = longLog();
+    a.setText(log);
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 1000; ++i)
+        a.AppendText("Output:42 \n");
+    EXPECT_LT(t.elapsed(), 500);
+    EXPECT_EQ(a.Text().size(), log.size() + 1000 * 11);
 }
 
 TEST(Controls, SingleShotTimerRunsOnceAndStops)

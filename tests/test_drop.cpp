@@ -36,15 +36,6 @@ QByteArray physicalData()
     return x + "</PhysicalData>";
 }
 
-// Equal, or for an expectation ending in "*" (an error message, the start of
-// a help text) beginning with what comes before it.
-bool like(const QString &actual, const QString &expected)
-{
-    if (expected.endsWith('*'))
-        return actual.startsWith(expected.chopped(1));
-    return actual == expected;
-}
-
 struct Expect {
     QString clipboard = kKept;
     QStringList log;
@@ -107,21 +98,14 @@ TEST_P(DropTest, Road)
     if (c.setup)
         c.setup(w);
     const QString caption = w.BevelButton1->Caption();
-    w.Timer1->setMode(0);
-    w.ImageWell1->setImage(target());
-    box.services.clipboard = kKept;
-    box.services.beeps = 0;
-    box.services.sounds.clear();
+    quietStart(w, box.services, kKept);
     LogWatch log(w);
 
     drop(w, c.dropped);
 
     const Expect &e = c.expect;
     EXPECT_TRUE(like(box.services.clipboard, e.clipboard)) << box.services.clipboard.toStdString();
-    const QStringList lines = log.lines();
-    EXPECT_EQ(lines.size(), e.log.size()) << lines.join("|").toStdString();
-    for (int i = 0; i < std::min(lines.size(), e.log.size()); ++i)
-        EXPECT_TRUE(like(lines[i], e.log[i])) << lines[i].toStdString() << " vs " << e.log[i].toStdString();
+    expectLinesLike(log.lines(), e.log);
     EXPECT_EQ(QSize(w.Width(), w.Height()), e.size);
     EXPECT_EQ(w.TabPanel1->Value(), e.left);
     EXPECT_EQ(w.TabPanel2->Value(), e.right);

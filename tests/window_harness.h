@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace velarnix_test {
@@ -87,7 +88,39 @@ inline bool selectRow(vx::PopupMenu *m, const QString &text)
     return false;
 }
 
+// Equal, or for an expectation ending in "*" (an error message, the start of
+// a help text) beginning with what comes before it.
+inline bool like(const QString &actual, const QString &expected)
+{
+    if (expected.endsWith('*'))
+        return actual.startsWith(expected.chopped(1));
+    return actual == expected;
+}
+
+// The lines, each like its expectation; a last expectation of "*" alone
+// stands for any further lines.
+inline void expectLinesLike(const QStringList &lines, const QStringList &expected)
+{
+    if (!expected.isEmpty() && expected.last() == "*")
+        EXPECT_GE(lines.size(), expected.size() - 1) << lines.join("|").toStdString();
+    else
+        EXPECT_EQ(lines.size(), expected.size()) << lines.join("|").toStdString();
+    for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
+        EXPECT_TRUE(like(lines[i], expected[i])) << lines[i].toStdString() << " vs " << expected[i].toStdString();
+}
+
 inline bool blinking(vx::Window1 &w) { return w.ImageWell1->Image() == vx::target2() && w.Timer1->Mode() == 1; }
+
+// Before a step: the target shown, not blinking, the clipboard holding
+// `clipboard`, and no beep or sound counted yet.
+inline void quietStart(vx::Window1 &w, RecordingServices &s, const QString &clipboard)
+{
+    w.Timer1->setMode(0);
+    w.ImageWell1->setImage(vx::target());
+    s.clipboard = clipboard;
+    s.beeps = 0;
+    s.sounds.clear();
+}
 
 // The Evaluate extras: the saved-formula controls shown and "mr" disabled.
 inline bool extrasShown(vx::Window1 &w)

@@ -1,12 +1,14 @@
 // From a drop's text to the delivered answer, for a calculation, a
-// conversion through the clipboard and a physical-data search. Each must stay
-// well within one frame (16 ms): the program fails when one does not.
+// conversion through the clipboard and a physical-data search, and the same
+// search asked on the Search page. Each must stay well within one frame
+// (16 ms): the program fails when one does not.
 #include "fakes.h"
 #include "shell/window1.h"
 #include "window_harness.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QTextCursor>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -45,25 +47,36 @@ Window1 &window()
     return *w;
 }
 
-// Drops `text` again and again in the mode that `setup` chooses; the log is
-// put back between drops so that each one finds it the same.
-void dropLoop(benchmark::State &state, const std::function<void(Window1 &)> &setup, const QString &text,
-              const QString &answerStart)
+// Makes the request `ask` again and again in the mode that `setup` chooses;
+// the log is put back between requests so that each one finds it the same.
+void requestLoop(benchmark::State &state, const std::function<void(Window1 &)> &setup,
+                 const std::function<void(Window1 &)> &ask, const QString &answerStart)
 {
     Window1 &w = window();
     setup(w);
-    const QString log = w.EditField2->Text();
+    const int logLength = w.EditField2->document()->characterCount();
     for (auto _ : state) {
-        drop(w, text);
+        ask(w);
         state.PauseTiming();
         if (!g_box->services.clipboard.startsWith(answerStart)) {
             state.SkipWithError("no answer on the clipboard");
             break;
         }
         g_box->services.clipboard.clear();
-        w.EditField2->setText(log);
+        // Cut what the request added: setting the whole log again would lay
+        // out every line of a long log anew.
+        QTextCursor added(w.EditField2->document());
+        added.setPosition(logLength - 1);
+        added.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        added.removeSelectedText();
         state.ResumeTiming();
     }
+}
+
+void dropLoop(benchmark::State &state, const std::function<void(Window1 &)> &setup, const QString &text,
+              const QString &answerStart)
+{
+    requestLoop(state, setup, [&](Window1 &w) { drop(w, text); }, answerStart);
 }
 
 void BM_DropCalculate(benchmark::State &state)
@@ -95,6 +108,22 @@ void BM_DropPhysicalData(benchmark::State &state)
         "the speed of light", "\nspeed light: ");
 }
 
+// The same asked on the Search page of the expanded window: "Search" also
+// shows the results row by row.
+void BM_SearchPagePhysicalData(benchmark::State &state)
+{
+    requestLoop(
+        state,
+        [](Window1 &w) {
+            chooseMode(w, "Physical Data");
+            w.RadioButton5->setValue(true);
+            if (w.wincon == 0)
+                w.ImageWell1_MouseDown(5, 5);
+            w.TextField3->setText("the speed of light");
+        },
+        [](Window1 &w) { w.PushButton47->Push(); }, "\nspeed light: ");
+}
+
 // The same after a long session: the activity log already holds 10,000 lines.
 void BM_DropCalculateLongLog(benchmark::State &state)
 {
@@ -114,6 +143,7 @@ BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchPagePhysicalData)->Unit(benchmark::kMillisecond);
 
 // Shows the figures and notes any that miss the bound.
 class FrameBound : public benchmark::ConsoleReporter {

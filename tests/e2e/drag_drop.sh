@@ -293,6 +293,20 @@ back_to_target
 give_back_memory
 trap cleanup EXIT
 
+# The expanded window's own way to ask: a term typed on the Search page and
+# "Search", then "More Instructions" on the Directions page; each answer is
+# read from the clipboard.
+expand
+click_at 699 22             # the "Search" tab
+type_at 490 79 moon         # the search field
+click_at 650 80             # "Search"
+expect_clipboard $'\nmoon: Moon orbital radius = 384.4e6 m' prefix
+echo "ok: Search page, moon -> result lines"
+click_at 241 560            # "More Instructions"
+expect_clipboard '? (Caption Physical Data): For maximum compatability' prefix
+echo "ok: More Instructions -> the Physical Data help"
+back_to_target
+
 # The window stayed the small target all along.
 geometry "$target_win"
 [ "$WIDTH" -eq 64 ] && [ "$HEIGHT" -eq 96 ] || fail "main window is ${WIDTH}x${HEIGHT} after the drops"
