@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -125,29 +126,94 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
     });
 }
 
-void TextArea::setText(const QString &t)
+namespace {
+
+// Line breaks of any kind as "\n", as the document keeps them.
+QString withNewlines(const QString &t)
 {
+    if (!t.contains(QLatin1Char('\r')))
+        return t;
     QString s = t;
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+} // namespace
+
+QString TextArea::Text() const { return m_detached ? m_text : toPlainText(); }
+
+void TextArea::setText(const QString &t)
+{
+    const QString s = withNewlines(t);
+    if (m_detached) {
+        if (s == m_text)
+            return;
+        m_text = s;
+        if (TextChange)
+            TextChange();
+        return;
+    }
     const QString current = toPlainText();
     if (s == current)
         return;
-    if (s.size() > current.size() && s.startsWith(current)) {
-        // Text added at the end (the activity log grows a line at a time):
-        // only the new part is laid out, so a long log stays quick. Like
-        // setPlainText, this leaves nothing to undo.
-        const bool undo = document()->isUndoRedoEnabled();
-        document()->setUndoRedoEnabled(false);
-        QTextCursor end(document());
-        end.movePosition(QTextCursor::End);
-        end.insertText(s.mid(current.size()));
-        document()->setUndoRedoEnabled(undo);
-    } else {
+    if (s.size() > current.size() && s.startsWith(current))
+        AppendText(s.mid(current.size()));
+    else
         setPlainText(s);
+}
+
+void TextArea::AppendText(const QString &t)
+{
+    if (t.isEmpty())
+        return;
+    const QString s = withNewlines(t);
+    if (m_detached) {
+        m_text += s;
+        if (TextChange)
+            TextChange();
+        return;
     }
-    if (m_followEnd)
-        moveCursor(QTextCursor::End);
+    // Only the new text is laid out, and only when it comes into view. The
+    // user's insertion point would follow text inserted where it stands, so
+    // it is put back; the scroll bars are left as they were. Like
+    // setPlainText, this leaves nothing to undo.
+    const QTextCursor mine = textCursor();
+    const int anchor = mine.anchor();
+    const int position = mine.position();
+    const int h = horizontalScrollBar()->value();
+    const int v = verticalScrollBar()->value();
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(s);
+    document()->setUndoRedoEnabled(undo);
+    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+        QTextCursor back(document());
+        back.setPosition(anchor);
+        back.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(back);
+    }
+    horizontalScrollBar()->setValue(h);
+    verticalScrollBar()->setValue(v);
+}
+
+void TextArea::setVisible(bool visible)
+{
+    if (!visible && !m_detached) {
+        // The text leaves the document for a plain string.
+        m_text = toPlainText();
+        m_detached = true;
+        const QSignalBlocker quiet(this);
+        clear();
+    } else if (visible && m_detached) {
+        m_detached = false;
+        const QSignalBlocker quiet(this);
+        setPlainText(m_text);
+        m_text.clear();
+    }
+    QPlainTextEdit::setVisible(visible);
 }
 
 void RadioButton::paintEvent(QPaintEvent *)

@@ -75,14 +75,19 @@ class TextArea : public QPlainTextEdit {
 public:
     explicit TextArea(QWidget *parent);
     Handler TextChange;
-    QString Text() const { return toPlainText(); }
+    QString Text() const;
     // Line breaks of any kind become "\n".
     void setText(const QString &t);
-    // Keep the end of the text in view after each change (the activity log).
-    void setFollowEnd(bool on) { m_followEnd = on; }
+    // Adds `t` at the end, at a cost that depends on `t` alone; the insertion
+    // point, the selection and the scrolled position stay where they were.
+    void AppendText(const QString &t);
+    // A hidden area keeps its text as a plain string, without a layout, so a
+    // long text that the program only passes along costs nothing to hold.
+    void setVisible(bool visible) override;
 
 private:
-    bool m_followEnd = false;
+    bool m_detached = false;
+    QString m_text;
 };
 
 class RadioButton : public QRadioButton {

@@ -169,7 +169,7 @@ QString joinDirections(const QString &header, const QStringList &paras, bool end
 
 void log(Window1 &w, const QString &entry)
 {
-    w.EditField2->setText(w.EditField2->Text() + entry);
+    w.EditField2->AppendText(entry);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ void Window1::physical(const QString &s)
         if (!matches(firstText(record, "Key"), s, smart))
             continue;
         const QString value = ReplaceLineEndings(firstText(record, "Value"), EndOfLine());
-        EditField1->setText(EditField1->Text() + EndOfLine() + prefix + ": " + value + "\t" + tag + Str(i) + ")");
+        EditField1->AppendText(EndOfLine() + prefix + ": " + value + "\t" + tag + Str(i) + ")");
     }
 }
 

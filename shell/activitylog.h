@@ -7,9 +7,11 @@
 namespace vx {
 
 // Appends one line, with the platform's line ending, to the activity log.
+// Only the line is handled, however long the log has grown, and the reader's
+// place in the log is left alone.
 inline void appendLog(Window1 &w, const QString &line)
 {
-    w.EditField2->setText(w.EditField2->Text() + line + EndOfLine());
+    w.EditField2->AppendText(line + EndOfLine());
 }
 
 } // namespace vx

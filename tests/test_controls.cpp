@@ -2,7 +2,10 @@
 // code run a handler and which do not, and pushes of disabled buttons.
 #include "platform/controls.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -138,6 +141,66 @@ TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
         a.setText(a.Text() + "Output:42 \n");
     EXPECT_LT(t.elapsed(), 500);
     EXPECT_TRUE(a.Text().endsWith("Output:42 \nOutput:42 \n"));
+}
+
+// The activity log grows while the user reads it: a line added at the end
+// leaves the insertion point, the selection and the scrolled place alone.
+TEST(Controls, AppendLeavesTheReadersPlaceAlone)
+{
+    struct Case {
+        const char *name;
+        int anchor, position; // the user's cursor before the append
+    };
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += "Output:" + QString::number(i) + " \n";
+    const int end = int(text.size());
+    for (const Case &c : {Case{"caret inside", 40, 40}, Case{"caret at the end", end, end},
+                          Case{"selection", 30, 50}, Case{"selection to the end", 100, end}}) {
+        QWidget host;
+        host.resize(300, 200);
+        TextArea a(&host);
+        a.setGeometry(0, 0, 300, 200);
+        a.setReadOnly(true);
+        a.setText(text);
+        host.show();
+        QTextCursor cur(a.document());
+        cur.setPosition(c.anchor);
+        cur.setPosition(c.position, QTextCursor::KeepAnchor);
+        a.setTextCursor(cur);
+        a.verticalScrollBar()->setValue(a.verticalScrollBar()->maximum() / 2);
+        const int scrolled = a.verticalScrollBar()->value();
+
+        a.AppendText("Entered: 5! + sin(30)\nOutput:120.5 \n");
+        a.setText(a.Text() + "Output:1 \n");
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(a.textCursor().anchor(), c.anchor) << c.name;
+        EXPECT_EQ(a.textCursor().position(), c.position) << c.name;
+        EXPECT_EQ(a.textCursor().hasSelection(), c.anchor != c.position) << c.name;
+        EXPECT_EQ(a.verticalScrollBar()->value(), scrolled) << c.name;
+        EXPECT_TRUE(a.Text().endsWith(" \nEntered: 5! + sin(30)\nOutput:120.5 \nOutput:1 \n")) << c.name;
+    }
+}
+
+// A hidden area holds its text as it was given and shows it when shown.
+TEST(Controls, HiddenTextAreaKeepsItsText)
+{
+    QWidget host;
+    TextArea a(&host);
+    int changes = 0;
+    a.TextChange = [&] { ++changes; };
+    a.setVisible(false);
+    a.setText("1+1\r\n2");
+    a.AppendText("\r3");
+    a.setText(a.Text());
+    EXPECT_EQ(a.Text(), "1+1\n2\n3");
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(a.document()->isEmpty());
+    a.setVisible(true);
+    EXPECT_EQ(a.toPlainText(), "1+1\n2\n3");
+    EXPECT_EQ(a.Text(), "1+1\n2\n3");
+    EXPECT_EQ(changes, 2);
 }
 
 TEST(Controls, SingleShotTimerRunsOnceAndStops)
