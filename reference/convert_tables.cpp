@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace vx {
@@ -18,6 +19,37 @@ namespace {
 // The text of an element such as <Name> or <SubList>; empty when the element
 // is missing or holds no text.
 QString elementText(const QDomElement &e) { return e.isNull() ? QString() : e.text(); }
+
+// The entries of a table whose first field is a given category, in table
+// order, found without reading the whole table: every choice of a category
+// looks its entries up, and the loader chooses every category once. The index
+// is made again whenever the table is no longer the one it was made from.
+class CategoryIndex {
+public:
+    const QList<int> &entries(const QStringList &table, const QString &category)
+    {
+        if (!m_of.isSharedWith(table) || m_of.size() != table.size()) {
+            m_of = table;
+            m_rows.clear();
+            for (int i = 0; i < table.size(); ++i)
+                m_rows[key(NthField(table[i], ";", 1))].append(i);
+        }
+        static const QList<int> none;
+        const auto it = m_rows.constFind(key(category));
+        return it == m_rows.cend() ? none : *it;
+    }
+
+private:
+    static QString key(const QString &name) { return name.toCaseFolded(); }
+    QStringList m_of;
+    QHash<QString, QList<int>> m_rows;
+};
+
+CategoryIndex g_choicesIndex;
+CategoryIndex g_changeitIndex;
+
+// The ";"-fields of a table entry.
+QStringList entryFields(const QString &entry) { return entry.split(QLatin1Char(';')); }
 
 } // namespace
 
@@ -109,14 +141,13 @@ void Window1::PopupMenu2_Change()
     popconvert->DeleteAllRows();
     Listbox2->DeleteAllRows();
     const QString category = PopupMenu2->Text();
-    for (const QString &entry : std::as_const(choices)) {
-        if (!Same(NthField(entry, ";", 1), category))
+    for (const int row : g_choicesIndex.entries(choices, category)) {
+        const QStringList fields = entryFields(choices.at(row));
+        if (!Same(fields[0], category))
             continue;
-        const int n = CountFields(entry, ";");
-        for (int k = 2; k <= n; ++k) {
-            const QString conversion = NthField(entry, ";", k);
-            popconvert->AddRow(conversion);
-            Listbox2->AddRow(conversion);
+        for (qsizetype k = 1; k < fields.size(); ++k) {
+            popconvert->AddRow(fields[k]);
+            Listbox2->AddRow(fields[k]);
         }
     }
     popconvert->setListIndex(0);
@@ -129,12 +160,12 @@ void Window1::popconvert_Change()
         return;
     const QString category = PopupMenu2->Text();
     const QString conversion = popconvert->Text();
-    for (const QString &entry : std::as_const(changeit)) {
-        if (!Same(NthField(entry, ";", 1), category))
+    for (const int row : g_changeitIndex.entries(changeit, category)) {
+        const QStringList fields = entryFields(changeit.at(row));
+        if (!Same(fields[0], category))
             continue;
-        const int n = CountFields(entry, ";");
-        for (int k = 2; k <= n; ++k) {
-            const QString field = NthField(entry, ";", k);
+        for (qsizetype k = 1; k < fields.size(); ++k) {
+            const QString &field = fields[k];
             if (Same(NthField(field, ":", 1), conversion)) {
                 convertit = NthField(field, ":", 2);
                 return;
