@@ -7,18 +7,98 @@
 #include "shell/activitylog.h"
 #include "shell/window1.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QXmlStreamReader>
 #include <algorithm>
 
 namespace vx {
 namespace {
 
-// The text of an element such as <Name> or <SubList>; empty when the element
-// is missing or holds no text.
-QString elementText(const QDomElement &e) { return e.isNull() ? QString() : e.text(); }
+struct Conversion {
+    QString text;   // the SubList's text
+    QString factor; // its "convert" attribute
+};
+struct Category {
+    QString name;
+    QList<Conversion> conversions;
+};
+
+// The text of the element just started, all of its text nodes together (text
+// made only of white space is not a node of the document); reads up to and
+// including the element's end.
+QString elementText(QXmlStreamReader &r)
+{
+    QString text;
+    for (int depth = 1; depth > 0 && !r.atEnd();) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (r.isCDATA() || !r.isWhitespace())
+                text += r.text();
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// The categories of a conversion data file: the root's Category elements,
+// each with the text of its first Name and every SubList of its List
+// elements, in document order. Read as a stream, in one pass, so a large file
+// costs no more than its size; false when the text is not well-formed XML.
+bool readCategories(const QString &xml, QList<Category> &out)
+{
+    QXmlStreamReader r(xml);
+    r.setNamespaceProcessing(false);
+    int depth = 0;         // of the element being read; the root is 1
+    qsizetype cat = -1;    // the Category being read, an index into out
+    bool named = false;    // its first Name has been read
+    bool inList = false;   // inside one of its List elements
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            ++depth;
+            const QStringView tag = r.qualifiedName();
+            if (depth == 2 && tag == u"Category") {
+                out.append(Category{});
+                cat = out.size() - 1;
+                named = false;
+            } else if (depth == 3 && cat >= 0 && tag == u"Name" && !named) {
+                named = true;
+                out[cat].name = elementText(r);
+                --depth;
+            } else if (depth == 3 && cat >= 0 && tag == u"List") {
+                inList = true;
+            } else if (depth == 4 && inList && tag == u"SubList") {
+                Conversion c;
+                c.factor = r.attributes().value(QStringLiteral("convert")).toString();
+                c.text = elementText(r);
+                out[cat].conversions.append(c);
+                --depth;
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (depth == 2)
+                cat = -1;
+            else if (depth == 3)
+                inList = false;
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !r.hasError();
+}
 
 // The entries of a table whose first field is a given category, in table
 // order, found without reading the whole table: every choice of a category
@@ -70,42 +150,33 @@ void Window1::PopupMenu2_Open()
     const QString text = ReplaceLineEndings(QString::fromUtf8(file.readAll()), EndOfLine());
     file.close();
 
-    QDomDocument xml;
-    if (!xml.setContent(text)) {
+    QList<Category> categories;
+    if (!readCategories(text, categories)) {
         Services::get().msgBox("Error in reading XML file in Application Data");
         return;
     }
-    const QDomElement root = xml.documentElement();
 
     PopupMenu2->DeleteAllRows();
-    int i = 0;
-    for (QDomElement cat = root.firstChildElement("Category"); !cat.isNull();
-         cat = cat.nextSiblingElement("Category"), ++i) {
-        const QString name = elementText(cat.firstChildElement("Name"));
-        PopupMenu2->AddRow(name);
-        Listbox1->AddRow(name);
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        const Category &cat = categories.at(i);
+        PopupMenu2->AddRow(cat.name);
+        Listbox1->AddRow(cat.name);
 
         QString a, b;
-        for (QDomElement list = cat.firstChildElement("List"); !list.isNull();
-             list = list.nextSiblingElement("List")) {
-            for (QDomElement sub = list.firstChildElement("SubList"); !sub.isNull();
-                 sub = sub.nextSiblingElement("SubList")) {
-                const QString conversion = elementText(sub);
-                const QString factor = sub.attribute("convert");
-                a += ";" + conversion;
-                b += ";" + conversion + ":" + factor;
-                if (i == 0) {
-                    popconvert->AddRow(conversion);
-                    Listbox2->AddRow(conversion);
-                }
+        for (const Conversion &c : cat.conversions) {
+            a += ";" + c.text;
+            b += ";" + c.text + ":" + c.factor;
+            if (i == 0) {
+                popconvert->AddRow(c.text);
+                Listbox2->AddRow(c.text);
             }
         }
         if (i == 0) {
             popconvert->setListIndex(0);
             Listbox2->setListIndex(0);
         }
-        choices.append(name + a);
-        changeit.append(name + b);
+        choices.append(cat.name + a);
+        changeit.append(cat.name + b);
     }
 
     popmenu();
