@@ -147,7 +147,8 @@ void Window1::PopupMenu2_Open()
         Services::get().msgBox("Error in reading XML file in Application Data");
         return;
     }
-    const QString text = ReplaceLineEndings(QString::fromUtf8(file.readAll()), EndOfLine());
+    // The reader itself takes every line ending in the file as a line feed.
+    const QString text = QString::fromUtf8(file.readAll());
     file.close();
 
     QList<Category> categories;

@@ -7,19 +7,105 @@
 #include "shell/resources.h"
 #include "shell/window1.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 namespace vx {
 namespace {
 
 const QString kMissing = QStringLiteral("Physical Data file is missing. See log at startup.");
 
-// The text of the first child node of the record's first element `name`.
-QString firstText(const QDomElement &record, const QString &name)
+struct Record {
+    QString key;   // the text of the first node in its first Key
+    QString value; // the same of its first Value
+};
+
+// What the document holds as the first node inside the element just
+// started: a text (text of white space alone is no node), a comment or an
+// instruction gives its text, anything else nothing. Reads up to and
+// including the element's end.
+QString firstNodeText(QXmlStreamReader &r)
 {
-    return record.firstChildElement(name).firstChild().nodeValue();
+    QString text;
+    bool first = true;
+    for (int depth = 1; depth > 0 && !r.atEnd();) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (depth == 1)
+                first = false;
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (depth == 1 && (r.isCDATA() || !r.text().trimmed().isEmpty())) {
+                if (first)
+                    text = r.text().toString();
+                first = false;
+            }
+            break;
+        case QXmlStreamReader::Comment:
+            if (depth == 1 && first)
+                text = r.text().toString();
+            first = first && depth != 1;
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            if (depth == 1 && first)
+                text = r.processingInstructionData().toString();
+            first = first && depth != 1;
+            break;
+        case QXmlStreamReader::EntityReference:
+            first = first && depth != 1;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+// The records of the physical data: the root's Category elements, in file
+// order. Read as a stream, in one pass, as a file of many thousands of
+// records would take long to build as a document; false when the text is
+// not well-formed XML.
+bool readRecords(const QString &xml, QList<Record> &out)
+{
+    QXmlStreamReader r(xml);
+    r.setNamespaceProcessing(false);
+    int depth = 0;         // of the element being read; the root is 1
+    bool inRecord = false; // inside one of the root's Category elements
+    bool key = false;      // the record's first Key has been read
+    bool value = false;    // and its first Value
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            ++depth;
+            const QStringView tag = r.qualifiedName();
+            if (depth == 2) {
+                inRecord = tag == u"Category";
+                if (inRecord)
+                    out.append(Record{});
+                key = value = false;
+            } else if (depth == 3 && inRecord && ((tag == u"Key" && !key) || (tag == u"Value" && !value))) {
+                const bool isKey = tag == u"Key";
+                (isKey ? key : value) = true;
+                (isKey ? out.last().key : out.last().value) = firstNodeText(r);
+                --depth;
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (depth == 2)
+                inRecord = false;
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !r.hasError();
 }
 
 // Literal: the key holds the whole term. Smart: that, or the key holds every
@@ -57,9 +143,10 @@ void Window1::physical(const QString &s)
     // A file that is missing, cannot be read or does not parse gives nothing
     // to search; the start-up lines of the log tell which it is.
     QFile file(folders::dataFolder() + "/physicaldata.txt");
-    QDomDocument xml;
+    QList<Record> records;
+    // The reader itself takes every line ending in the file as a line feed.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) ||
-        !xml.setContent(ReplaceLineEndings(QString::fromUtf8(file.readAll()), EndOfLine()))) {
+        !readRecords(QString::fromUtf8(file.readAll()), records)) {
         reportMissing(*this);
         return;
     }
@@ -67,15 +154,12 @@ void Window1::physical(const QString &s)
 
     const bool smart = RadioButton5->Value();
     const QString tag = QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-";
-    const QDomElement root = xml.documentElement();
-    int i = 0;
-    for (QDomElement record = root.firstChildElement("Category"); !record.isNull();
-         record = record.nextSiblingElement("Category"), ++i) {
+    for (qsizetype i = 0; i < records.size(); ++i) {
         const QString prefix = EditField1->Text().isEmpty() ? s : QStringLiteral("\t");
-        if (!matches(firstText(record, "Key"), s, smart))
+        if (!matches(records.at(i).key, s, smart))
             continue;
-        const QString value = ReplaceLineEndings(firstText(record, "Value"), EndOfLine());
-        EditField1->AppendText(EndOfLine() + prefix + ": " + value + "\t" + tag + Str(i) + ")");
+        const QString value = ReplaceLineEndings(records.at(i).value, EndOfLine());
+        EditField1->AppendText(EndOfLine() + prefix + ": " + value + "\t" + tag + Str(std::int64_t(i)) + ")");
     }
 }
 
