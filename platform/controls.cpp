@@ -352,12 +352,14 @@ PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent)
     });
 }
 
-void PopupMenu::AddRow(const QString &row)
+void PopupMenu::AddRow(const QString &row) { AddRows({row}); }
+
+void PopupMenu::AddRows(const QStringList &rows)
 {
     // Adding rows never chooses one.
     const int before = currentIndex();
     m_silent = true;
-    addItem(row);
+    addItems(rows);
     setCurrentIndex(before);
     m_silent = false;
 }
@@ -472,13 +474,16 @@ QTableWidgetItem *Listbox::makeItem(int column, const QString &text) const
     return item;
 }
 
-void Listbox::AddRow(const QString &text)
+void Listbox::AddRow(const QString &text) { AddRows({text}); }
+
+void Listbox::AddRows(const QStringList &texts)
 {
     QSignalBlocker block(this);
-    const int r = rowCount();
-    insertRow(r);
-    for (int c = 0; c < columnCount(); ++c)
-        setItem(r, c, makeItem(c, c == 0 ? text : QString()));
+    const int first = rowCount();
+    setRowCount(first + int(texts.size()));
+    for (int r = 0; r < int(texts.size()); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            setItem(first + r, c, makeItem(c, c == 0 ? texts[r] : QString()));
 }
 
 void Listbox::DeleteAllRows()

@@ -183,6 +183,8 @@ public:
     Handler MouseExit;
     Handler Open;
     void AddRow(const QString &row);
+    // AddRow for each row in turn, done at once.
+    void AddRows(const QStringList &rows);
     void DeleteAllRows();
     void RemoveRow(int i);
     int ListCount() const { return count(); }
@@ -207,6 +209,8 @@ public:
     Handler Open;
     Handler Close;
     void AddRow(const QString &text);
+    // AddRow for each text in turn, done at once.
+    void AddRows(const QStringList &texts);
     void DeleteAllRows();
     void RemoveRow(int i);
     int ListCount() const { return rowCount(); }

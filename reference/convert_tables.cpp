@@ -217,10 +217,9 @@ void Window1::PopupMenu2_Change()
         const QStringList fields = entryFields(choices.at(row));
         if (!Same(fields[0], category))
             continue;
-        for (qsizetype k = 1; k < fields.size(); ++k) {
-            popconvert->AddRow(fields[k]);
-            Listbox2->AddRow(fields[k]);
-        }
+        const QStringList conversions = fields.mid(1);
+        popconvert->AddRows(conversions);
+        Listbox2->AddRows(conversions);
     }
     popconvert->setListIndex(0);
     Listbox2->setListIndex(0);

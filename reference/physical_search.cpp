@@ -67,12 +67,12 @@ QString firstNodeText(QXmlStreamReader &r)
 }
 
 // The records of the physical data: the root's Category elements, in file
-// order. Read as a stream, in one pass, as a file of many thousands of
-// records would take long to build as a document; false when the text is
-// not well-formed XML.
-bool readRecords(const QString &xml, QList<Record> &out)
+// order. Read from the file as a stream, in one pass, as a file of many
+// thousands of records would take long to build as a document or even to
+// hold as a whole; false when the text is not well-formed XML.
+bool readRecords(QIODevice *file, QList<Record> &out)
 {
-    QXmlStreamReader r(xml);
+    QXmlStreamReader r(file);
     r.setNamespaceProcessing(false);
     int depth = 0;         // of the element being read; the root is 1
     bool inRecord = false; // inside one of the root's Category elements
@@ -145,8 +145,7 @@ void Window1::physical(const QString &s)
     QFile file(folders::dataFolder() + "/physicaldata.txt");
     QList<Record> records;
     // The reader itself takes every line ending in the file as a line feed.
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) ||
-        !readRecords(QString::fromUtf8(file.readAll()), records)) {
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(&file, records)) {
         reportMissing(*this);
         return;
     }

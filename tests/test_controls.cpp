@@ -102,6 +102,36 @@ TEST(Controls, ListSelectionAndModeMenuFromCodeRunNothing)
     EXPECT_EQ(m.MenuValue(), 0);
 }
 
+// Rows added together are the rows added one by one: nothing chosen,
+// nothing run, and a list's check-box column made for each.
+TEST(Controls, RowsAddedTogetherChooseNothing)
+{
+    QWidget host;
+    PopupMenu m(&host);
+    int changes = 0;
+    m.Change = [&] { ++changes; };
+    m.AddRows({"deg->radian", "radian->deg"});
+    EXPECT_EQ(m.ListIndex(), -1);
+    m.setListIndex(1);
+    m.AddRows({"grad->deg"});
+    m.AddRow("deg->grad");
+    EXPECT_EQ(m.ListIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(m.ListCount(), 4);
+    EXPECT_EQ(m.List(2), "grad->deg");
+
+    Listbox l(&host);
+    l.setColumnCount(2);
+    l.setColumnType(1, 2);
+    l.AddRow("x^2");
+    l.AddRows({"sqrt(x)", "exp(x)"});
+    EXPECT_EQ(l.ListCount(), 3);
+    EXPECT_EQ(l.List(2), "exp(x)");
+    EXPECT_EQ(l.ListIndex(), -1);
+    l.setCellCheck(2, 1, true);
+    EXPECT_TRUE(l.CellCheck(2, 1));
+}
+
 TEST(Controls, ListCheckBoxColumn)
 {
     QWidget host;
