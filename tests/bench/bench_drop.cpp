@@ -45,14 +45,14 @@ Window1 &window()
     return *w;
 }
 
-// Drops `text` again and again in the mode that `setup` chooses; the log is
-// put back between drops so that each one finds it the same.
+// Drops `text` again and again in the mode that `setup` chooses. The log
+// grows by a few lines a drop, which costs each drop the same, so nothing is
+// put back between drops.
 void dropLoop(benchmark::State &state, const std::function<void(Window1 &)> &setup, const QString &text,
               const QString &answerStart)
 {
     Window1 &w = window();
     setup(w);
-    const QString log = w.EditField2->Text();
     for (auto _ : state) {
         drop(w, text);
         state.PauseTiming();
@@ -61,7 +61,6 @@ void dropLoop(benchmark::State &state, const std::function<void(Window1 &)> &set
             break;
         }
         g_box->services.clipboard.clear();
-        w.EditField2->setText(log);
         state.ResumeTiming();
     }
 }
@@ -110,10 +109,12 @@ void BM_DropCalculateLongLog(benchmark::State &state)
         "5! + sin(30)", "120.5 ");
 }
 
-BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond);
+// A twentieth of a second each is plenty to tell a drop of a fraction of a
+// millisecond from one that takes a frame.
+BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.05);
 
 // Shows the figures and notes any that miss the bound.
 class FrameBound : public benchmark::ConsoleReporter {
