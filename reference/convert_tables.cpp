@@ -4,13 +4,13 @@
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/xmlstream.h"
 #include "shell/activitylog.h"
 #include "shell/window1.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QXmlStreamReader>
 #include <algorithm>
 
 namespace vx {
@@ -25,28 +25,15 @@ struct Category {
     QList<Conversion> conversions;
 };
 
-// The text of the element just started, all of its text nodes together (text
-// made only of white space is not a node of the document); reads up to and
-// including the element's end.
+// The text of the element just started, all of its text nodes together;
+// reads up to and including the element's end.
 QString elementText(QXmlStreamReader &r)
 {
     QString text;
-    for (int depth = 1; depth > 0 && !r.atEnd();) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement:
-            ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            if (r.isCDATA() || !r.isWhitespace())
-                text += r.text();
-            break;
-        default:
-            break;
-        }
-    }
+    readElement(r, [&](QXmlStreamReader::TokenType, int) {
+        if (isTextNode(r))
+            text += r.text();
+    });
     return text;
 }
 

@@ -3,13 +3,13 @@
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/xmlstream.h"
 #include "shell/activitylog.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 
 namespace vx {
 namespace {
@@ -22,47 +22,23 @@ struct Record {
 };
 
 // What the document holds as the first node inside the element just
-// started: a text (text of white space alone is no node), a comment or an
-// instruction gives its text, anything else nothing. Reads up to and
-// including the element's end.
+// started: a text, a comment or an instruction gives its text, anything else
+// nothing. Reads up to and including the element's end.
 QString firstNodeText(QXmlStreamReader &r)
 {
     QString text;
     bool first = true;
-    for (int depth = 1; depth > 0 && !r.atEnd();) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (depth == 1)
-                first = false;
-            ++depth;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        case QXmlStreamReader::Characters:
-            if (depth == 1 && (r.isCDATA() || !r.text().trimmed().isEmpty())) {
-                if (first)
-                    text = r.text().toString();
-                first = false;
-            }
-            break;
-        case QXmlStreamReader::Comment:
-            if (depth == 1 && first)
-                text = r.text().toString();
-            first = first && depth != 1;
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            if (depth == 1 && first)
-                text = r.processingInstructionData().toString();
-            first = first && depth != 1;
-            break;
-        case QXmlStreamReader::EntityReference:
-            first = first && depth != 1;
-            break;
-        default:
-            break;
-        }
-    }
+    readElement(r, [&](QXmlStreamReader::TokenType token, int depth) {
+        if (depth != 1 || !first)
+            return;
+        if (isTextNode(r) || token == QXmlStreamReader::Comment)
+            text = r.text().toString();
+        else if (token == QXmlStreamReader::ProcessingInstruction)
+            text = r.processingInstructionData().toString();
+        else if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EntityReference)
+            return;
+        first = false;
+    });
     return text;
 }
 
