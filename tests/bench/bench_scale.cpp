@@ -18,7 +18,7 @@ constexpr int kCategories = 1250;  // and 8 times as many
 constexpr int kRecords = 7500;     // and 8 times as many
 constexpr double kLoadBoundMs = 500;
 
-// Each size is timed as the best of a few runs (the same number for both),
+// Each size is timed as the better of two runs (the same number for both),
 // so that both sizes are measured alike: a first run also pays for fetching
 // fresh memory.
 
@@ -106,8 +106,8 @@ int main(int argc, char **argv)
         writeDataFile(box, "physicaldata.txt", physicalFile(10));
         Window1 &w = Window1::instance();
 
-        const double c1 = loadConversions(box, w, kCategories, 3);
-        const double c8 = loadConversions(box, w, 8 * kCategories, 3);
+        const double c1 = loadConversions(box, w, kCategories, 2);
+        const double c8 = loadConversions(box, w, 8 * kCategories, 2);
         report.figure("convert.txt, 1,250 categories", c1);
         report.within("convert.txt, 10,000 categories", c8, kLoadBoundMs);
         report.linear("convert.txt loading", c1, c8);
@@ -118,8 +118,8 @@ int main(int argc, char **argv)
         report.figure("term index, 60,000 records", i8);
         report.linear("term index building", i1, i8);
 
-        const double s1 = searchAll(box, w, kRecords, 3);
-        const double s8 = searchAll(box, w, 8 * kRecords, 3);
+        const double s1 = searchAll(box, w, kRecords, 2);
+        const double s8 = searchAll(box, w, 8 * kRecords, 2);
         report.figure("search answered by 7,500 records", s1);
         report.within("search answered by 60,000 records", s8, kLoadBoundMs);
         report.linear("search", s1, s8);

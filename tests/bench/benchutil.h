@@ -50,26 +50,28 @@ public:
         }
     }
 
-    // Eight times the work may take at most twelve times as long. Times too
-    // short to measure reliably count as one millisecond.
+    // Eight times the work may take at most twelve times as long.
     void linear(const std::string &name, double smallMs, double largeMs)
     {
-        const double ratio = std::max(largeMs, 1.0) / std::max(smallMs, 1.0);
-        std::printf("%-52s %10.2f x for 8 x the work\n", name.c_str(), ratio);
-        if (ratio > 12.0) {
-            std::fprintf(stderr, "%s grows %.2f-fold for 8 times the work, more than 12-fold\n", name.c_str(), ratio);
-            ok = false;
-        }
+        growth(name, smallMs, largeMs, 12.0, "for 8 times the work");
     }
 
     // The same work on 8 times as much data around it may take at most twice
     // as long.
     void flat(const std::string &name, double smallMs, double largeMs)
     {
+        growth(name, smallMs, largeMs, 2.0, "with 8 times the data around it");
+    }
+
+private:
+    // Times too short to measure reliably count as one millisecond.
+    void growth(const std::string &name, double smallMs, double largeMs, double limit, const char *what)
+    {
         const double ratio = std::max(largeMs, 1.0) / std::max(smallMs, 1.0);
-        std::printf("%-52s %10.2f x with 8 x the data around it\n", name.c_str(), ratio);
-        if (ratio > 2.0) {
-            std::fprintf(stderr, "%s grows %.2f-fold with 8 times the data around it\n", name.c_str(), ratio);
+        std::printf("%-52s %10.2f x %s\n", name.c_str(), ratio, what);
+        std::fflush(stdout);
+        if (ratio > limit) {
+            std::fprintf(stderr, "%s grows %.2f-fold %s, more than %.0f-fold\n", name.c_str(), ratio, what, limit);
             ok = false;
         }
     }
