@@ -144,11 +144,15 @@ void Window1::PopupMenu2_Open()
         return;
     }
 
+    // Adding rows runs no handler, so the category rows go in all at once.
+    QStringList names;
+    for (const Category &cat : std::as_const(categories))
+        names.append(cat.name);
     PopupMenu2->DeleteAllRows();
+    PopupMenu2->AddRows(names);
+    Listbox1->AddRows(names);
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const Category &cat = categories.at(i);
-        PopupMenu2->AddRow(cat.name);
-        Listbox1->AddRow(cat.name);
 
         QString a, b;
         for (const Conversion &c : cat.conversions) {
@@ -185,10 +189,9 @@ void Window1::popmenu()
                      [](const QString &x, const QString &y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
     PopupMenu2->DeleteAllRows();
     Listbox1->DeleteAllRows();
-    for (int j = 0; j < n && j < names.size(); ++j) {
-        PopupMenu2->AddRow(names[j]);
-        Listbox1->AddRow(names[j]);
-    }
+    names = names.mid(0, n);
+    PopupMenu2->AddRows(names);
+    Listbox1->AddRows(names);
 }
 
 void Window1::PopupMenu2_Change()
