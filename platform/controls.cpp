@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -44,6 +45,23 @@ int widest(const QFont &f, const QStringList &texts)
     for (const QString &t : texts)
         w = std::max(w, fm.horizontalAdvance(t));
     return w;
+}
+
+// The width of `t` where it may be wider than `room`, or 0 where it surely is
+// not. Shaping a text is slow and a data file adds thousands of rows, so the
+// sum of the characters' own advances, with slack for kerning, rules most of
+// them out first; text beyond Latin-1 is always measured.
+int widthBeyond(const QFontMetrics &fm, const QString &t, int room)
+{
+    int sum = fm.averageCharWidth();
+    for (const QChar c : t) {
+        if (c.unicode() > 0xff)
+            return fm.horizontalAdvance(t);
+        sum += fm.horizontalAdvance(c);
+        if (sum > room)
+            return fm.horizontalAdvance(t);
+    }
+    return 0;
 }
 
 // Room a list row's text leaves on either side in the style's item views.
@@ -207,8 +225,11 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
 
 namespace {
 
+// Line breaks of any kind as "\n", as the document keeps them.
 QString withNewlines(const QString &t)
 {
+    if (!t.contains(QLatin1Char('\r')))
+        return t;
     QString s = t;
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -217,39 +238,79 @@ QString withNewlines(const QString &t)
 
 } // namespace
 
-void TextArea::insertAtEnd(const QString &t)
-{
-    // Only the new part is laid out, so a long log stays quick. Like
-    // setPlainText, this leaves nothing to undo.
-    const bool undo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(t);
-    document()->setUndoRedoEnabled(undo);
-}
+QString TextArea::Text() const { return m_detached ? m_text : toPlainText(); }
 
 void TextArea::setText(const QString &t)
 {
     const QString s = withNewlines(t);
+    if (m_detached) {
+        if (s == m_text)
+            return;
+        m_text = s;
+        if (TextChange)
+            TextChange();
+        return;
+    }
     const QString current = toPlainText();
     if (s == current)
         return;
     if (s.size() > current.size() && s.startsWith(current))
-        insertAtEnd(s.mid(current.size())); // text added at the end
+        AppendText(s.mid(current.size()));
     else
         setPlainText(s);
-    if (m_followEnd)
-        moveCursor(QTextCursor::End);
 }
 
 void TextArea::AppendText(const QString &t)
 {
     if (t.isEmpty())
         return;
-    insertAtEnd(withNewlines(t));
-    if (m_followEnd)
-        moveCursor(QTextCursor::End);
+    const QString s = withNewlines(t);
+    if (m_detached) {
+        m_text += s;
+        if (TextChange)
+            TextChange();
+        return;
+    }
+    // Only the new text is laid out, and only when it comes into view. The
+    // user's insertion point would follow text inserted where it stands, so
+    // it is put back; the scroll bars are left as they were. Like
+    // setPlainText, this leaves nothing to undo.
+    const QTextCursor mine = textCursor();
+    const int anchor = mine.anchor();
+    const int position = mine.position();
+    const int h = horizontalScrollBar()->value();
+    const int v = verticalScrollBar()->value();
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(s);
+    document()->setUndoRedoEnabled(undo);
+    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+        QTextCursor back(document());
+        back.setPosition(anchor);
+        back.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(back);
+    }
+    horizontalScrollBar()->setValue(h);
+    verticalScrollBar()->setValue(v);
+}
+
+void TextArea::setVisible(bool visible)
+{
+    if (!visible && !m_detached) {
+        // The text leaves the document for a plain string.
+        m_text = toPlainText();
+        m_detached = true;
+        const QSignalBlocker quiet(this);
+        clear();
+    } else if (visible && m_detached) {
+        m_detached = false;
+        const QSignalBlocker quiet(this);
+        setPlainText(m_text);
+        m_text.clear();
+    }
+    QPlainTextEdit::setVisible(visible);
 }
 
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
@@ -406,15 +467,23 @@ PopupMenu::PopupMenu(QWidget *parent) : QComboBox(parent)
     });
 }
 
-void PopupMenu::AddRow(const QString &row)
+void PopupMenu::AddRow(const QString &row) { AddRows({row}); }
+
+void PopupMenu::AddRows(const QStringList &rows)
 {
     // Adding rows never chooses one.
     const int before = currentIndex();
     m_silent = true;
-    addItem(row);
+    addItems(rows);
     setCurrentIndex(before);
     m_silent = false;
-    growToFit(this, QFontMetrics(font()).horizontalAdvance(row) + decoration(this));
+    const QFontMetrics fm(font());
+    const int deco = decoration(this);
+    int needed = 0;
+    for (const QString &row : rows)
+        needed = std::max(needed, widthBeyond(fm, row, width() - deco));
+    if (needed > 0)
+        growToFit(this, needed + deco);
 }
 
 void PopupMenu::DeleteAllRows()
@@ -514,9 +583,13 @@ void Listbox::resizeEvent(QResizeEvent *e)
 {
     QTableWidget::resizeEvent(e);
     applyColumnWidths();
-    if (e->size().width() != e->oldSize().width())
+    if (e->size().width() != e->oldSize().width() && columnCount() == 1) {
+        const QFontMetrics fm(font());
+        const int room = rowRoom();
         for (int r = 0; r < rowCount(); ++r)
-            fitRow(r);
+            if (rowHeight(r) != verticalHeader()->defaultSectionSize() || widthBeyond(fm, Cell(r, 0), room) > room)
+                fitRow(r);
+    }
 }
 
 QTableWidgetItem *Listbox::makeItem(int column, const QString &text) const
@@ -531,16 +604,33 @@ QTableWidgetItem *Listbox::makeItem(int column, const QString &text) const
     return item;
 }
 
-void Listbox::AddRow(const QString &text)
+void Listbox::AddRow(const QString &text) { AddRows({text}); }
+
+void Listbox::AddRows(const QStringList &texts)
 {
     QSignalBlocker block(this);
-    const int r = rowCount();
-    insertRow(r);
-    for (int c = 0; c < columnCount(); ++c)
-        setItem(r, c, makeItem(c, c == 0 ? text : QString()));
+    const int first = rowCount();
+    setRowCount(first + int(texts.size()));
+    for (int r = 0; r < int(texts.size()); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            setItem(first + r, c, makeItem(c, c == 0 ? texts[r] : QString()));
     if (columnCount() == 1) {
-        growToFit(this, QFontMetrics(font()).horizontalAdvance(text) + decoration(this));
-        fitRow(r);
+        const QFontMetrics fm(font());
+        const int room = rowRoom();
+        QList<int> widths;
+        widths.reserve(texts.size());
+        for (const QString &t : texts)
+            widths << widthBeyond(fm, t, room);
+        const int needed = widths.isEmpty() ? 0 : *std::max_element(widths.begin(), widths.end());
+        if (needed > 0) {
+            growToFit(this, needed + (width() - room));
+            // A new row has the default height; only one still too wide
+            // for the list needs a taller one.
+            const int grown = rowRoom();
+            for (int r = 0; r < int(widths.size()); ++r)
+                if (widths[r] > grown)
+                    fitRow(first + r);
+        }
     }
 }
 

@@ -75,18 +75,19 @@ class TextArea : public QPlainTextEdit {
 public:
     explicit TextArea(QWidget *parent);
     Handler TextChange;
-    QString Text() const { return toPlainText(); }
+    QString Text() const;
     // Line breaks of any kind become "\n".
     void setText(const QString &t);
-    // The same as setText(Text() + t), without reading the whole text back,
-    // so appending to a long text (the activity log) costs only the new part.
+    // Adds `t` at the end, at a cost that depends on `t` alone; the insertion
+    // point, the selection and the scrolled position stay where they were.
     void AppendText(const QString &t);
-    // Keep the end of the text in view after each change (the activity log).
-    void setFollowEnd(bool on) { m_followEnd = on; }
+    // A hidden area keeps its text as a plain string, without a layout, so a
+    // long text that the program only passes along costs nothing to hold.
+    void setVisible(bool visible) override;
 
 private:
-    void insertAtEnd(const QString &t);
-    bool m_followEnd = false;
+    bool m_detached = false;
+    QString m_text;
 };
 
 class RadioButton : public QRadioButton {
@@ -182,6 +183,8 @@ public:
     Handler MouseExit;
     Handler Open;
     void AddRow(const QString &row);
+    // AddRow for each row in turn, done at once.
+    void AddRows(const QStringList &rows);
     void DeleteAllRows();
     void RemoveRow(int i);
     int ListCount() const { return count(); }
@@ -206,6 +209,8 @@ public:
     Handler Open;
     Handler Close;
     void AddRow(const QString &text);
+    // AddRow for each text in turn, done at once.
+    void AddRows(const QStringList &texts);
     void DeleteAllRows();
     void RemoveRow(int i);
     int ListCount() const { return rowCount(); }

@@ -92,6 +92,20 @@ QString NthField(const QString &s, const QString &sep, int n)
 
 int CountFields(const QString &s, const QString &sep) { return int(fields(s, sep).size()); }
 
+namespace {
+
+// Case matters to the search only when `find` holds a character that has a
+// case; without one the much quicker exact search finds the same places.
+Qt::CaseSensitivity sensitivityFor(const QString &find)
+{
+    for (const QChar c : find)
+        if (c.isLetter() || c.toLower() != c || c.toUpper() != c || c.toCaseFolded() != c)
+            return kNoCase;
+    return Qt::CaseSensitive;
+}
+
+} // namespace
+
 int InStr(const QString &s, const QString &find) { return InStr(1, s, find); }
 
 int InStr(int start, const QString &s, const QString &find)
@@ -103,15 +117,30 @@ int InStr(int start, const QString &s, const QString &find)
         start = 1;
     if (start > s.size())
         return 0;
-    return int(s.indexOf(find, start - 1, kNoCase)) + 1;
+    return int(s.indexOf(find, start - 1, sensitivityFor(find))) + 1;
 }
 
 QString ReplaceAll(const QString &s, const QString &find, const QString &with)
 {
     if (find.isEmpty())
         return s;
-    QString r = s;
-    return r.replace(find, with, kNoCase);
+    const Qt::CaseSensitivity cs = sensitivityFor(find);
+    qsizetype at = s.indexOf(find, 0, cs);
+    if (at < 0)
+        return s;
+    // One pass, left to right, each piece copied once, however many
+    // occurrences a long text holds.
+    QString out;
+    out.reserve(s.size());
+    qsizetype done = 0;
+    while (at >= 0) {
+        out += QStringView(s).mid(done, at - done);
+        out += with;
+        done = at + find.size();
+        at = s.indexOf(find, done, cs);
+    }
+    out += QStringView(s).mid(done);
+    return out;
 }
 
 QString Replace(const QString &s, const QString &find, const QString &with)

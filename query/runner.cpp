@@ -21,7 +21,17 @@ void startBlink(Window1 &w)
 QString runnerSource(const QString &expr, bool scientific, const QString &mask)
 {
     const QString print = scientific ? "print Format(x," + mask + ")" : QStringLiteral("print Str(x)");
-    return "Dim x As double" + EndOfLine() + "x = " + expr + EndOfLine() + print;
+    // Put together in one buffer: the expression can be megabytes long.
+    const QString eol = EndOfLine();
+    QString source;
+    source.reserve(40 + expr.size() + 2 * eol.size() + print.size());
+    source += QStringLiteral("Dim x As double");
+    source += eol;
+    source += QStringLiteral("x = ");
+    source += expr;
+    source += eol;
+    source += print;
+    return source;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -125,12 +126,17 @@ QString replaceFactorials(const QString &s)
     // inside a run (which also keeps the search linear on long runs) and from
     // taking the fraction or exponent digits of a number.
     static const QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z_.])[0-9]+!"));
-    return replaceMatches(s, re, [](const QRegularExpressionMatch &m) -> QString {
+    // A long text repeats the same few factorials: each is worked out once.
+    std::array<QString, MaxFactorial + 1> known;
+    return replaceMatches(s, re, [&known](const QRegularExpressionMatch &m) -> QString {
         const QString whole = m.captured(0);
         const double v = Val(whole);
         if (v > MaxFactorial)
             return whole;
-        return factorialText(int(v));
+        QString &text = known[std::size_t(v)];
+        if (text.isNull())
+            text = factorialText(int(v));
+        return text;
     });
 }
 

@@ -4,20 +4,119 @@
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/xmlstream.h"
 #include "shell/activitylog.h"
 #include "shell/window1.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 
 namespace vx {
 namespace {
 
-// The text of an element such as <Name> or <SubList>; empty when the element
-// is missing or holds no text.
-QString elementText(const QDomElement &e) { return e.isNull() ? QString() : e.text(); }
+struct Conversion {
+    QString text;   // the SubList's text
+    QString factor; // its "convert" attribute
+};
+struct Category {
+    QString name;
+    QList<Conversion> conversions;
+};
+
+// The text of the element just started, all of its text nodes together;
+// reads up to and including the element's end.
+QString elementText(QXmlStreamReader &r)
+{
+    QString text;
+    readElement(r, [&](QXmlStreamReader::TokenType, int) {
+        if (isTextNode(r))
+            text += r.text();
+    });
+    return text;
+}
+
+// The categories of a conversion data file: the root's Category elements,
+// each with the text of its first Name and every SubList of its List
+// elements, in document order. Read as a stream, in one pass, so a large file
+// costs no more than its size; false when the text is not well-formed XML.
+bool readCategories(const QString &xml, QList<Category> &out)
+{
+    QXmlStreamReader r(xml);
+    r.setNamespaceProcessing(false);
+    int depth = 0;         // of the element being read; the root is 1
+    qsizetype cat = -1;    // the Category being read, an index into out
+    bool named = false;    // its first Name has been read
+    bool inList = false;   // inside one of its List elements
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            ++depth;
+            const QStringView tag = r.qualifiedName();
+            if (depth == 2 && tag == u"Category") {
+                out.append(Category{});
+                cat = out.size() - 1;
+                named = false;
+            } else if (depth == 3 && cat >= 0 && tag == u"Name" && !named) {
+                named = true;
+                out[cat].name = elementText(r);
+                --depth;
+            } else if (depth == 3 && cat >= 0 && tag == u"List") {
+                inList = true;
+            } else if (depth == 4 && inList && tag == u"SubList") {
+                Conversion c;
+                c.factor = r.attributes().value(QStringLiteral("convert")).toString();
+                c.text = elementText(r);
+                out[cat].conversions.append(c);
+                --depth;
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (depth == 2)
+                cat = -1;
+            else if (depth == 3)
+                inList = false;
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !r.hasError();
+}
+
+// The entries of a table whose first field is a given category, in table
+// order, found without reading the whole table: every choice of a category
+// looks its entries up, and the loader chooses every category once. The index
+// is made again whenever the table is no longer the one it was made from.
+class CategoryIndex {
+public:
+    const QList<int> &entries(const QStringList &table, const QString &category)
+    {
+        if (!m_of.isSharedWith(table) || m_of.size() != table.size()) {
+            m_of = table;
+            m_rows.clear();
+            for (int i = 0; i < table.size(); ++i)
+                m_rows[key(NthField(table[i], ";", 1))].append(i);
+        }
+        static const QList<int> none;
+        const auto it = m_rows.constFind(key(category));
+        return it == m_rows.cend() ? none : *it;
+    }
+
+private:
+    static QString key(const QString &name) { return name.toCaseFolded(); }
+    QStringList m_of;
+    QHash<QString, QList<int>> m_rows;
+};
+
+CategoryIndex g_choicesIndex;
+CategoryIndex g_changeitIndex;
+
+// The ";"-fields of a table entry.
+QStringList entryFields(const QString &entry) { return entry.split(QLatin1Char(';')); }
 
 } // namespace
 
@@ -35,45 +134,41 @@ void Window1::PopupMenu2_Open()
         Services::get().msgBox("Error in reading XML file in Application Data");
         return;
     }
-    const QString text = ReplaceLineEndings(QString::fromUtf8(file.readAll()), EndOfLine());
+    // The reader itself takes every line ending in the file as a line feed.
+    const QString text = QString::fromUtf8(file.readAll());
     file.close();
 
-    QDomDocument xml;
-    if (!xml.setContent(text)) {
+    QList<Category> categories;
+    if (!readCategories(text, categories)) {
         Services::get().msgBox("Error in reading XML file in Application Data");
         return;
     }
-    const QDomElement root = xml.documentElement();
 
+    // Adding rows runs no handler, so the category rows go in all at once.
+    QStringList names;
+    for (const Category &cat : std::as_const(categories))
+        names.append(cat.name);
     PopupMenu2->DeleteAllRows();
-    int i = 0;
-    for (QDomElement cat = root.firstChildElement("Category"); !cat.isNull();
-         cat = cat.nextSiblingElement("Category"), ++i) {
-        const QString name = elementText(cat.firstChildElement("Name"));
-        PopupMenu2->AddRow(name);
-        Listbox1->AddRow(name);
+    PopupMenu2->AddRows(names);
+    Listbox1->AddRows(names);
+    for (qsizetype i = 0; i < categories.size(); ++i) {
+        const Category &cat = categories.at(i);
 
         QString a, b;
-        for (QDomElement list = cat.firstChildElement("List"); !list.isNull();
-             list = list.nextSiblingElement("List")) {
-            for (QDomElement sub = list.firstChildElement("SubList"); !sub.isNull();
-                 sub = sub.nextSiblingElement("SubList")) {
-                const QString conversion = elementText(sub);
-                const QString factor = sub.attribute("convert");
-                a += ";" + conversion;
-                b += ";" + conversion + ":" + factor;
-                if (i == 0) {
-                    popconvert->AddRow(conversion);
-                    Listbox2->AddRow(conversion);
-                }
+        for (const Conversion &c : cat.conversions) {
+            a += ";" + c.text;
+            b += ";" + c.text + ":" + c.factor;
+            if (i == 0) {
+                popconvert->AddRow(c.text);
+                Listbox2->AddRow(c.text);
             }
         }
         if (i == 0) {
             popconvert->setListIndex(0);
             Listbox2->setListIndex(0);
         }
-        choices.append(name + a);
-        changeit.append(name + b);
+        choices.append(cat.name + a);
+        changeit.append(cat.name + b);
     }
 
     popmenu();
@@ -94,10 +189,9 @@ void Window1::popmenu()
                      [](const QString &x, const QString &y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
     PopupMenu2->DeleteAllRows();
     Listbox1->DeleteAllRows();
-    for (int j = 0; j < n && j < names.size(); ++j) {
-        PopupMenu2->AddRow(names[j]);
-        Listbox1->AddRow(names[j]);
-    }
+    names = names.mid(0, n);
+    PopupMenu2->AddRows(names);
+    Listbox1->AddRows(names);
 }
 
 void Window1::PopupMenu2_Change()
@@ -109,15 +203,13 @@ void Window1::PopupMenu2_Change()
     popconvert->DeleteAllRows();
     Listbox2->DeleteAllRows();
     const QString category = PopupMenu2->Text();
-    for (const QString &entry : std::as_const(choices)) {
-        if (!Same(NthField(entry, ";", 1), category))
+    for (const int row : g_choicesIndex.entries(choices, category)) {
+        const QStringList fields = entryFields(choices.at(row));
+        if (!Same(fields[0], category))
             continue;
-        const int n = CountFields(entry, ";");
-        for (int k = 2; k <= n; ++k) {
-            const QString conversion = NthField(entry, ";", k);
-            popconvert->AddRow(conversion);
-            Listbox2->AddRow(conversion);
-        }
+        const QStringList conversions = fields.mid(1);
+        popconvert->AddRows(conversions);
+        Listbox2->AddRows(conversions);
     }
     popconvert->setListIndex(0);
     Listbox2->setListIndex(0);
@@ -129,12 +221,12 @@ void Window1::popconvert_Change()
         return;
     const QString category = PopupMenu2->Text();
     const QString conversion = popconvert->Text();
-    for (const QString &entry : std::as_const(changeit)) {
-        if (!Same(NthField(entry, ";", 1), category))
+    for (const int row : g_changeitIndex.entries(changeit, category)) {
+        const QStringList fields = entryFields(changeit.at(row));
+        if (!Same(fields[0], category))
             continue;
-        const int n = CountFields(entry, ";");
-        for (int k = 2; k <= n; ++k) {
-            const QString field = NthField(entry, ";", k);
+        for (qsizetype k = 1; k < fields.size(); ++k) {
+            const QString &field = fields[k];
             if (Same(NthField(field, ":", 1), conversion)) {
                 convertit = NthField(field, ":", 2);
                 return;

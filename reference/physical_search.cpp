@@ -3,11 +3,11 @@
 #include "platform/folders.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "platform/xmlstream.h"
 #include "shell/activitylog.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,10 +16,72 @@ namespace {
 
 const QString kMissing = QStringLiteral("Physical Data file is missing. See log at startup.");
 
-// The text of the first child node of the record's first element `name`.
-QString firstText(const QDomElement &record, const QString &name)
+struct Record {
+    QString key;   // the text of the first node in its first Key
+    QString value; // the same of its first Value
+};
+
+// What the document holds as the first node inside the element just
+// started: a text, a comment or an instruction gives its text, anything else
+// nothing. Reads up to and including the element's end.
+QString firstNodeText(QXmlStreamReader &r)
 {
-    return record.firstChildElement(name).firstChild().nodeValue();
+    QString text;
+    bool first = true;
+    readElement(r, [&](QXmlStreamReader::TokenType token, int depth) {
+        if (depth != 1 || !first)
+            return;
+        if (isTextNode(r) || token == QXmlStreamReader::Comment)
+            text = r.text().toString();
+        else if (token == QXmlStreamReader::ProcessingInstruction)
+            text = r.processingInstructionData().toString();
+        else if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EntityReference)
+            return;
+        first = false;
+    });
+    return text;
+}
+
+// The records of the physical data: the root's Category elements, in file
+// order. Read from the file as a stream, in one pass, as a file of many
+// thousands of records would take long to build as a document or even to
+// hold as a whole; false when the text is not well-formed XML.
+bool readRecords(QIODevice *file, QList<Record> &out)
+{
+    QXmlStreamReader r(file);
+    r.setNamespaceProcessing(false);
+    int depth = 0;         // of the element being read; the root is 1
+    bool inRecord = false; // inside one of the root's Category elements
+    bool key = false;      // the record's first Key has been read
+    bool value = false;    // and its first Value
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            ++depth;
+            const QStringView tag = r.qualifiedName();
+            if (depth == 2) {
+                inRecord = tag == u"Category";
+                if (inRecord)
+                    out.append(Record{});
+                key = value = false;
+            } else if (depth == 3 && inRecord && ((tag == u"Key" && !key) || (tag == u"Value" && !value))) {
+                const bool isKey = tag == u"Key";
+                (isKey ? key : value) = true;
+                (isKey ? out.last().key : out.last().value) = firstNodeText(r);
+                --depth;
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (depth == 2)
+                inRecord = false;
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !r.hasError();
 }
 
 // Literal: the key holds the whole term. Smart: that, or the key holds every
@@ -57,9 +119,9 @@ void Window1::physical(const QString &s)
     // A file that is missing, cannot be read or does not parse gives nothing
     // to search; the start-up lines of the log tell which it is.
     QFile file(folders::dataFolder() + "/physicaldata.txt");
-    QDomDocument xml;
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) ||
-        !xml.setContent(ReplaceLineEndings(QString::fromUtf8(file.readAll()), EndOfLine()))) {
+    QList<Record> records;
+    // The reader itself takes every line ending in the file as a line feed.
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(&file, records)) {
         reportMissing(*this);
         return;
     }
@@ -67,15 +129,12 @@ void Window1::physical(const QString &s)
 
     const bool smart = RadioButton5->Value();
     const QString tag = QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-";
-    const QDomElement root = xml.documentElement();
-    int i = 0;
-    for (QDomElement record = root.firstChildElement("Category"); !record.isNull();
-         record = record.nextSiblingElement("Category"), ++i) {
+    for (qsizetype i = 0; i < records.size(); ++i) {
         const QString prefix = EditField1->Text().isEmpty() ? s : QStringLiteral("\t");
-        if (!matches(firstText(record, "Key"), s, smart))
+        if (!matches(records.at(i).key, s, smart))
             continue;
-        const QString value = ReplaceLineEndings(firstText(record, "Value"), EndOfLine());
-        EditField1->setText(EditField1->Text() + EndOfLine() + prefix + ": " + value + "\t" + tag + Str(i) + ")");
+        const QString value = ReplaceLineEndings(records.at(i).value, EndOfLine());
+        EditField1->AppendText(EndOfLine() + prefix + ": " + value + "\t" + tag + Str(std::int64_t(i)) + ")");
     }
 }
 

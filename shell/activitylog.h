@@ -10,6 +10,8 @@ namespace vx {
 inline void appendLogEntry(Window1 &w, const QString &entry) { w.EditField2->AppendText(entry); }
 
 // Appends one line, with the platform's line ending, to the activity log.
+// Only the line is handled, however long the log has grown, and the reader's
+// place in the log is left alone.
 inline void appendLog(Window1 &w, const QString &line) { appendLogEntry(w, line + EndOfLine()); }
 
 } // namespace vx

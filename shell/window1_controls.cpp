@@ -30,11 +30,10 @@ void multiLine(StaticText *t, Qt::Alignment align = Qt::AlignLeft)
     t->setAlignment(align | Qt::AlignTop);
 }
 
-void readOnlyArea(TextArea *a, bool followEnd = false)
+void readOnlyArea(TextArea *a)
 {
     a->setReadOnly(true);
     a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    a->setFollowEnd(followEnd);
 }
 
 QString lines(std::initializer_list<const char *> ls)
@@ -239,7 +238,7 @@ void Window1::_CreateControls1()
 
     make(EditField2, "EditField2", log);
     at(EditField2, 110, 160, 207, 357);
-    readOnlyArea(EditField2, true);
+    readOnlyArea(EditField2);
 
     make(PushButton3, "PushButton3", log);
     at(PushButton3, 204, 546, 80, 20);

@@ -30,19 +30,26 @@ Window2 &Window2::instance()
 {
     if (!g_window2) {
         g_window2 = new Window2;
-        // The opening may hand over at once; then the window is never shown.
+        // The opening may hand over at once; then the window is never shown,
+        // and its menus, picture and controls are never made, which keeps
+        // them from delaying the target.
         g_window2->Event_Open();
-        if (g_window2 && !g_window2->m_handedOver)
+        if (g_window2 && !g_window2->m_handedOver) {
+            g_window2->build();
             g_window2->show();
+        }
     }
     return *g_window2;
 }
 
 Window2 *Window2::existing() { return g_window2.data(); }
 
-Window2::Window2() : QMainWindow(nullptr)
+Window2::Window2() : QMainWindow(nullptr) { setAttribute(Qt::WA_DeleteOnClose); }
+
+void Window2::build()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    if (m_canvas)
+        return;
     Layout();
     CreateControls();
 }
@@ -104,6 +111,7 @@ void Window2::_CreateControls0()
 void Window2::Event_Open()
 {
     if (Services::get().shiftKey()) {
+        build();
         PushButton1->setVisible(false);
         return;
     }

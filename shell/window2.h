@@ -30,6 +30,8 @@ public:
 
 private:
     Window2();
+    // Makes the menus and controls, once, before the window is first shown.
+    void build();
     void Layout();
     void CreateControls();
     void _CreateControls0();

@@ -152,6 +152,24 @@ TEST_F(ConvertTablesTest, OddCategoriesAndConvertValues)
     EXPECT_EQ(w.convertit, "/28.35");
 }
 
+// Names and conversions are read as the XML document model has them: all
+// the text inside, with entities, CDATA and the text of inner elements, but
+// not comments, nor text of blanks alone; the first Name counts, every List
+// counts, and only Category elements of the root are categories.
+TEST_F(ConvertTablesTest, TextsAsTheDocumentHasThem)
+{
+    writeConvert(convertFile(
+        "<Category><Name>Len<!--x-->gth <b>&amp;</b> more</Name><Name>Second</Name>"
+        "<List><SubList convert=\"*1\">a<![CDATA[<b>]]>c</SubList><SubList>   </SubList></List>"
+        "<Other><SubList convert=\"*9\">not one</SubList></Other>"
+        "<List><SubList convert=\" /2 \">d-&gt;e</SubList></List></Category>"
+        "<Extra><Name>Not a category</Name></Extra>"
+        "<Category><Name>\xC2\xA0</Name></Category>"));
+    Window1 &w = open();
+    EXPECT_EQ(w.choices, (QStringList{"Length & more;a<b>c;;d->e", ""}));
+    EXPECT_EQ(w.changeit, (QStringList{"Length & more;a<b>c:*1;:;d->e: /2 ", ""}));
+}
+
 TEST_F(ConvertTablesTest, ARootWithoutCategoriesEmptiesTheChoosers)
 {
     writeConvert(convertFile(" stray text "));

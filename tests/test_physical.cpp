@@ -139,6 +139,36 @@ TEST_F(PhysicalTest, TheFileIsReadAnewForEverySearch)
     EXPECT_EQ(search("quasar", true), "\nquasar: z = 7.5\t(3-7)");
 }
 
+// A record's key and value are the text of the first node inside its first
+// Key and Value, as the XML document model has them: entities resolved, a
+// comment or an element in front taking the place, text of blanks alone
+// being no node, and other elements of the root not being records.
+TEST_F(PhysicalTest, KeysAndValuesAsTheDocumentHasThem)
+{
+    const QByteArray file =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PhysicalData>"
+        "<Category><Key>zeta &amp; eta</Key><Value>v0 &lt;1&gt;</Value></Category>"
+        "<Category><Key><![CDATA[zeta <cdata>]]></Key><Value>v1</Value></Category>"
+        "<Category><Key>  <!--zeta comment-->zeta after</Key><Value>v2</Value></Category>"
+        "<Category><Key>   <b>zeta bold</b> zeta tail</Key><Value>v3</Value></Category>"
+        "<Category><Key>zeta first</Key><Key>zeta second</Key><Value>v4a</Value><Value>v4b</Value></Category>"
+        "<Other><Key>zeta other</Key><Value>not a record</Value></Other>"
+        "<Category><Value>v5 without key</Value></Category>"
+        "<Category><Key>zeta <i>x</i></Key><Value>  <!--c-->v6</Value></Category>"
+        "</PhysicalData>";
+    writeDataFile(box, "physicaldata.txt", file);
+    EXPECT_EQ(search("zeta", false), "\nzeta: v0 <1>\t(3-0)"
+                                     "\n\t: v1\t(3-1)"
+                                     "\n\t: v2\t(3-2)"
+                                     "\n\t: v4a\t(3-4)"
+                                     "\n\t: c\t(3-6)");
+    EXPECT_EQ(search("cdata", false), "\ncdata: v1\t(3-1)");
+    EXPECT_EQ(search("comment", false), "\ncomment: v2\t(3-2)");
+    EXPECT_TRUE(search("after", false).isEmpty());
+    EXPECT_TRUE(search("bold", false).isEmpty());
+    EXPECT_TRUE(search("second", false).isEmpty());
+}
+
 TEST_F(PhysicalTest, MissingFileIsReported)
 {
     QFile::remove(box.path("appdata") + "/VLXSupport/physicaldata.txt");

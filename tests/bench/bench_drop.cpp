@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTextCursor>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -47,14 +46,14 @@ Window1 &window()
     return *w;
 }
 
-// Makes the request `ask` again and again in the mode that `setup` chooses;
-// the log is put back between requests so that each one finds it the same.
+// Makes the request `ask` again and again in the mode that `setup` chooses.
+// The log grows by a few lines a request, which costs each request the same,
+// so nothing is put back between requests.
 void requestLoop(benchmark::State &state, const std::function<void(Window1 &)> &setup,
                  const std::function<void(Window1 &)> &ask, const QString &answerStart)
 {
     Window1 &w = window();
     setup(w);
-    const int logLength = w.EditField2->document()->characterCount();
     for (auto _ : state) {
         ask(w);
         state.PauseTiming();
@@ -63,12 +62,6 @@ void requestLoop(benchmark::State &state, const std::function<void(Window1 &)> &
             break;
         }
         g_box->services.clipboard.clear();
-        // Cut what the request added: setting the whole log again would lay
-        // out every line of a long log anew.
-        QTextCursor added(w.EditField2->document());
-        added.setPosition(logLength - 1);
-        added.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        added.removeSelectedText();
         state.ResumeTiming();
     }
 }
@@ -139,11 +132,13 @@ void BM_DropCalculateLongLog(benchmark::State &state)
         "5! + sin(30)", "120.5 ");
 }
 
-BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchPagePhysicalData)->Unit(benchmark::kMillisecond);
+// A twentieth of a second each is plenty to tell a request of a fraction of a
+// millisecond from one that takes a frame.
+BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+BENCHMARK(BM_SearchPagePhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.05);
 
 // Shows the figures and notes any that miss the bound.
 class FrameBound : public benchmark::ConsoleReporter {
