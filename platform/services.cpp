@@ -7,12 +7,28 @@
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QUrl>
-#include <map>
 
 namespace vx {
 namespace {
 Services *g_replacement = nullptr;
+SoundEffects *g_sounds = nullptr;
 } // namespace
+
+SoundEffects::SoundEffects() : m_previous(g_sounds) { g_sounds = this; }
+
+SoundEffects::~SoundEffects() { g_sounds = m_previous; }
+
+SoundEffects *SoundEffects::current() { return g_sounds; }
+
+void SoundEffects::play(const QString &path)
+{
+    auto &effect = m_effects[path];
+    if (!effect) {
+        effect = std::make_unique<QSoundEffect>();
+        effect->setSource(QUrl::fromLocalFile(path));
+    }
+    effect->play();
+}
 
 void Services::msgBox(const QString &text)
 {
@@ -26,15 +42,8 @@ void Services::beep() { QApplication::beep(); }
 
 void Services::playSound(const QString &path)
 {
-    // One effect per file, kept for the run: loading a sound is slow and the
-    // same short sounds are played again and again.
-    static std::map<QString, std::unique_ptr<QSoundEffect>> effects;
-    auto &effect = effects[path];
-    if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    effect->play();
+    if (SoundEffects *sounds = SoundEffects::current())
+        sounds->play(path);
 }
 
 void Services::showURL(const QString &url) { QDesktopServices::openUrl(QUrl(url)); }

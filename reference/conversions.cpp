@@ -34,10 +34,17 @@ QString wholeNumberText(double v)
 
 bool conversionChosen(Window1 &w)
 {
-    if (InStr(w.popconvert->Text(), "->") != 0)
-        return true;
-    appendLog(w, QStringLiteral("ERROR: No conversion chosen"));
-    return false;
+    if (InStr(w.popconvert->Text(), "->") == 0) {
+        appendLog(w, QStringLiteral("ERROR: No conversion chosen"));
+        return false;
+    }
+    // A conversion whose convert attribute is missing or empty has no factor:
+    // the number alone would be delivered as if converted.
+    if (Trim(w.convertit).isEmpty()) {
+        appendLog(w, "ERROR: No conversion factor for " + w.popconvert->Text() + " in convert.txt");
+        return false;
+    }
+    return true;
 }
 
 bool applyDefaultConversion(Window1 &w, const QString &s, bool blink)

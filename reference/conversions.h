@@ -6,9 +6,10 @@ namespace vx {
 
 class Window1;
 
-// Whether a conversion is chosen (the conversion menu's text names one, with
-// "->"). When none is (the conversion data could not be loaded) it says so in
-// the activity log: a bare number is no conversion's answer.
+// Whether a conversion with a factor is chosen (the conversion menu's text
+// names one, with "->", and its convert value is not empty). When none is
+// (the conversion data could not be loaded, or the conversion has no factor)
+// it says so in the activity log: a bare number is no conversion's answer.
 bool conversionChosen(Window1 &w);
 
 // Converts the cleaned number text s with the default conversion of the

@@ -30,9 +30,13 @@ void Window1::TabPanel2_Open()
     const QByteArray text = file.readAll();
     file.close();
 
+    // A text that does not parse leaves the document empty rather than half
+    // read, so that the opening can tell the user the file could not be read.
     doc = std::make_unique<QDomDocument>();
-    if (!doc->setContent(text))
+    if (!doc->setContent(text)) {
+        doc->clear();
         return;
+    }
 
     // Rows are added only once every key has been read, so a record without
     // a key leaves the index empty rather than half built.

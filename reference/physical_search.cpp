@@ -15,6 +15,8 @@ namespace vx {
 namespace {
 
 const QString kMissing = QStringLiteral("Physical Data file is missing. See log at startup.");
+const QString kUnreadable =
+    QStringLiteral("Physical Data file 'physicaldata.txt' in the folder 'VLXSupport' could not be read.");
 
 struct Record {
     QString key;   // the text of the first node in its first Key
@@ -104,10 +106,12 @@ bool matches(const QString &key, const QString &term, bool smart)
     return any;
 }
 
-void reportMissing(Window1 &w)
+// The search has no data: the clipboard and the log say why, and the short
+// sound plays.
+void reportNoData(Window1 &w, const QString &why)
 {
-    Services::get().setClipboardText(kMissing);
-    appendLog(w, kMissing);
+    Services::get().setClipboardText(why);
+    appendLog(w, why);
     if (const Sound *s = claves())
         s->Play();
 }
@@ -116,13 +120,17 @@ void reportMissing(Window1 &w)
 
 void Window1::physical(const QString &s)
 {
-    // A file that is missing, cannot be read or does not parse gives nothing
-    // to search; the start-up lines of the log tell which it is.
+    // A file that is missing, or there but unreadable or not XML, gives
+    // nothing to search.
     QFile file(folders::dataFolder() + "/physicaldata.txt");
+    if (!file.exists()) {
+        reportNoData(*this, kMissing);
+        return;
+    }
     QList<Record> records;
     // The reader itself takes every line ending in the file as a line feed.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(&file, records)) {
-        reportMissing(*this);
+        reportNoData(*this, kUnreadable);
         return;
     }
     file.close();

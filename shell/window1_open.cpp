@@ -42,19 +42,30 @@ void Window1::Event_Open()
     if (preferences::read(&record))
         preferences::apply(*this, record);
 
+    // The loaders ran before the opening: a file that is there but could not
+    // be loaded (no conversions loaded, no physical-data document parsed) is
+    // reported as such, not as loaded.
     const QString data = folders::dataFolder();
-    if (QFileInfo::exists(data + "/convert.txt"))
-        appendLog(*this, "Conversion Data from XML file loaded");
-    else
+    if (!QFileInfo::exists(data + "/convert.txt"))
         appendLog(*this, "Conversion Data from XML file not loaded" + EndOfLine() +
                              "A file called 'convert.txt' is missing from the folder 'VLXSupport' in your "
                              "application Support/Data folder");
-    if (QFileInfo::exists(data + "/physicaldata.txt"))
-        appendLog(*this, "Physical Data is ready to be loaded from XML file when needed");
+    else if (iload == 0)
+        appendLog(*this, "Conversion Data from XML file not loaded" + EndOfLine() +
+                             "The file 'convert.txt' in the folder 'VLXSupport' in your application Support/Data "
+                             "folder could not be read");
     else
+        appendLog(*this, "Conversion Data from XML file loaded");
+    if (!QFileInfo::exists(data + "/physicaldata.txt"))
         appendLog(*this, "Physical Data fromXML file not loaded" + EndOfLine() +
                              "A file called 'physicaldata.txt' is missing from the folder 'VLXSupport' in your "
                              "application Support/Data folder");
+    else if (!doc || doc->documentElement().isNull())
+        appendLog(*this, "Physical Data fromXML file not loaded" + EndOfLine() +
+                             "The file 'physicaldata.txt' in the folder 'VLXSupport' in your application "
+                             "Support/Data folder could not be read");
+    else
+        appendLog(*this, "Physical Data is ready to be loaded from XML file when needed");
     appendLog(*this, "----begin---");
 
     wincon = 0;

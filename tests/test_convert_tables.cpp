@@ -98,9 +98,9 @@ TEST_F(ConvertTablesTest, AMissingOrMalformedFileIsAnnouncedAndLoadsNothing)
         EXPECT_TRUE(w.changeit.isEmpty());
         EXPECT_TRUE(w.convertit.isEmpty());
         EXPECT_EQ(w.iload, 0);
-        // The window still opens, and the log reports the file by its presence.
+        // The window still opens, and the log does not call the file loaded.
         EXPECT_EQ(w.Width(), 64);
-        EXPECT_EQ(logLines(w).contains("Conversion Data from XML file loaded"), c.write);
+        EXPECT_FALSE(logLines(w).contains("Conversion Data from XML file loaded"));
 
         // Choosing one of the empty rows: no log line (nothing was loaded),
         // nothing to choose from, convertit unchanged.

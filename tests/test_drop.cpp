@@ -264,6 +264,41 @@ TEST(DropWithoutData, ConvertThroughTheClipboardWithNoConversionChosen)
     delete Window1::existing();
 }
 
+TEST(DropWithoutData, ConvertThroughTheClipboardByAConversionWithoutAFactor)
+{
+    // convert.txt names the conversion but gives it no factor: the number must
+    // not come back as if converted.
+    const struct {
+        const char *name;
+        QByteArray sublist;
+    } cases[] = {
+        {"no convert attribute", "<SubList>foot(ft)-&gt;m</SubList>"},
+        {"an empty one", "<SubList convert=\"\">foot(ft)-&gt;m</SubList>"},
+        {"blanks only", "<SubList convert=\"  \">foot(ft)-&gt;m</SubList>"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Sandbox box;
+        writeDataFile(box, "convert.txt",
+                      "<?xml version=\"1.0\"?><Conversions><Category><Name>Length</Name><List>" + c.sublist +
+                          "</List></Category></Conversions>");
+        Window1 &w = Window1::instance();
+        w.CheckBox2->setValue(true);
+        chooseMode(w, "Convert");
+        ASSERT_EQ(w.popconvert->Text(), "foot(ft)->m");
+        box.services.clipboard = kKept;
+        const int beeps = box.services.beeps;
+        LogWatch log(w);
+        drop(w, "12");
+        EXPECT_EQ(log.lines(),
+                  (QStringList{"Entered: 12", "ERROR: No conversion factor for foot(ft)->m in convert.txt"}));
+        EXPECT_EQ(box.services.clipboard, kKept);
+        EXPECT_EQ(box.services.beeps, beeps);
+        EXPECT_FALSE(blinking(w));
+        delete Window1::existing();
+    }
+}
+
 TEST(DropEvaluate, FieldKeepsTheFormulaForTheNextValues)
 {
     Sandbox box;

@@ -238,6 +238,18 @@ TEST_F(EqualsTest, NoConversionChosenGivesAnErrorNotTheBareNumber)
     EXPECT_TRUE(w->PushButton40->isEnabled());
 }
 
+TEST_F(EqualsTest, AConversionWithoutAFactorGivesAnErrorNotTheBareNumber)
+{
+    chooseConversion("Length", "foot(ft)->m", "");
+    w->wincon = 1;
+    box.services.clipboard = "kept";
+    EXPECT_EQ(press("12"), "earlier");
+    EXPECT_EQ(logLines(), (QStringList{"Entered: 12", "ERROR: No conversion factor for foot(ft)->m in convert.txt"}));
+    EXPECT_EQ(box.services.clipboard, "kept");
+    EXPECT_EQ(box.services.beeps, 0);
+    EXPECT_TRUE(w->PushButton40->isEnabled());
+}
+
 TEST_F(EqualsTest, NumberConversionDeliversWithoutTheRunner)
 {
     chooseConversion("Number", "Binary->Decimal", "NA");

@@ -17,6 +17,11 @@ const QString kPhysicalMissing2 =
     "A file called 'physicaldata.txt' is missing from the folder 'VLXSupport' in your application Support/Data "
     "folder";
 
+const QString kConvertUnreadable2 = "The file 'convert.txt' in the folder 'VLXSupport' in your application "
+                                   "Support/Data folder could not be read";
+const QString kPhysicalUnreadable2 = "The file 'physicaldata.txt' in the folder 'VLXSupport' in your application "
+                                     "Support/Data folder could not be read";
+
 class OpeningBlockTest : public OpeningTest {};
 
 } // namespace
@@ -88,6 +93,52 @@ TEST_F(OpeningBlockTest, ReportsEachMissingDataFile)
         EXPECT_EQ(w.Width(), 64);
         EXPECT_EQ(w.unt, " ");
         EXPECT_EQ(w.Listbox4->ListCount(), c.physical ? 2 : 0);
+        delete Window1::existing();
+    }
+}
+
+TEST_F(OpeningBlockTest, ReportsADataFileThatIsThereButCannotBeRead)
+{
+    const QByteArray binary = QByteArray::fromHex("00ff1f8b0800fffe3c3f786d6c00c3a9");
+    struct Case {
+        const char *name;
+        const char *file;
+        QByteArray text; // a folder in the file's place when null
+        QStringList report;
+    };
+    const QString loaded = "Conversion Data from XML file loaded";
+    const QString ready = "Physical Data is ready to be loaded from XML file when needed";
+    const QList<Case> cases = {
+        {"convert.txt truncated", "convert.txt", QByteArray(velarnix_test::kConvertFixture).left(300),
+         {kConvertMissing1, kConvertUnreadable2, ready}},
+        {"convert.txt binary", "convert.txt", binary, {kConvertMissing1, kConvertUnreadable2, ready}},
+        {"convert.txt empty", "convert.txt", QByteArray(""), {kConvertMissing1, kConvertUnreadable2, ready}},
+        {"convert.txt a folder", "convert.txt", QByteArray(), {kConvertMissing1, kConvertUnreadable2, ready}},
+        {"physicaldata.txt truncated", "physicaldata.txt", QByteArray(velarnix_test::kPhysicalFixture).left(300),
+         {loaded, kPhysicalMissing1, kPhysicalUnreadable2}},
+        {"physicaldata.txt binary", "physicaldata.txt", binary, {loaded, kPhysicalMissing1, kPhysicalUnreadable2}},
+        {"physicaldata.txt a folder", "physicaldata.txt", QByteArray(),
+         {loaded, kPhysicalMissing1, kPhysicalUnreadable2}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dataFolder()).removeRecursively();
+        box.services.messages.clear();
+        writeBothDataFiles();
+        const QString path = dataFolder() + "/" + c.file;
+        QFile::remove(path);
+        if (c.text.isNull())
+            QDir().mkpath(path);
+        else
+            velarnix_test::writeBytes(path, c.text);
+        Window1 &w = open();
+        EXPECT_EQ(logLines(w).mid(3).join(" | ").toStdString(),
+                  (c.report + QStringList{"----begin---"}).join(" | ").toStdString());
+        // The conversion loader also says so in its message box.
+        const bool convert = QString(c.file) == "convert.txt";
+        EXPECT_EQ(box.services.messages,
+                  convert ? QStringList{"Error in reading XML file in Application Data"} : QStringList());
+        EXPECT_EQ(w.Width(), 64);
         delete Window1::existing();
     }
 }

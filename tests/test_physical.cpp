@@ -182,11 +182,35 @@ TEST_F(PhysicalTest, MissingFileIsReported)
     EXPECT_TRUE(box.services.sounds[0].endsWith("claves.wav"));
 }
 
-TEST_F(PhysicalTest, UnreadableFileIsReportedLikeAMissingOne)
+TEST_F(PhysicalTest, AFileThatIsThereButCannotBeReadIsReportedAsSuch)
 {
-    writeDataFile(box, "physicaldata.txt", "<PhysicalData><Category><Key>moon");
-    EXPECT_TRUE(search("moon", true).isEmpty());
-    EXPECT_EQ(box.services.clipboard, "Physical Data file is missing. See log at startup.");
+    const QString msg = "Physical Data file 'physicaldata.txt' in the folder 'VLXSupport' could not be read.";
+    const struct {
+        const char *name;
+        QByteArray text; // a folder in the file's place when null
+    } cases[] = {
+        {"truncated", "<PhysicalData><Category><Key>moon"},
+        {"binary", QByteArray::fromHex("00ff1f8b0800fffe3c3f786d6c00")},
+        {"empty", QByteArray("")},
+        {"a folder", QByteArray()},
+    };
+    const QString path = box.path("appdata") + "/VLXSupport/physicaldata.txt";
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+        if (c.text.isNull())
+            QDir().mkpath(path);
+        else
+            writeDataFile(box, "physicaldata.txt", c.text);
+        box.services.clipboard = "kept";
+        box.services.sounds.clear();
+        LogWatch log(*w);
+        EXPECT_TRUE(search("moon", true).isEmpty());
+        EXPECT_EQ(box.services.clipboard, msg);
+        EXPECT_EQ(log.lines(), QStringList{msg});
+        EXPECT_EQ(box.services.sounds.size(), 1);
+    }
 }
 
 TEST_F(PhysicalTest, RealDataFile)

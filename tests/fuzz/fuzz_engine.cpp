@@ -4,6 +4,7 @@
 // abort() when an invariant breaks; the sanitizers catch the rest. To fuzz
 // more code with the same corpus, write a check and add it to kChecks (and its
 // sources to VELARNIX_FUZZ_SOURCES in CMakeLists.txt).
+#include "fuzz_check.h"
 #include "platform/scriptengine.h"
 #include "platform/text.h"
 #include "query/textprep.h"
@@ -11,18 +12,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
-void require(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz check failed: %s\n", what);
-        std::abort();
-    }
-}
+using velarnix_fuzz::require;
 
 // Counts the events of one run; a run raises exactly one.
 class Probe : public vx::ScriptEngine

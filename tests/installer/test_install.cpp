@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ public:
         qputenv("XDG_DATA_HOME", path_.toUtf8());
     }
     ~DataHome() { qputenv("XDG_DATA_HOME", saved_); }
+    // The temporary folder that holds everything of this test.
+    QString root() const { return dir_.path(); }
     QString folder() const { return path_ + "/VLXSupport"; }
     QString file(const char *name) const { return folder() + "/" + name; }
 
@@ -37,6 +40,47 @@ private:
     QTemporaryDir dir_;
     QByteArray saved_;
     QString path_;
+};
+
+// For its lifetime the process acts as an ordinary user, the owner of the
+// files under `tree`, also when the tests run as root, whom folder permissions
+// do not stop.
+class OrdinaryUser
+{
+public:
+    explicit OrdinaryUser(const QString &tree) : tree_(tree)
+    {
+        if (geteuid() != 0)
+            return;
+        chownTree(kNobody);
+        EXPECT_EQ(setegid(kNobody), 0);
+        EXPECT_EQ(seteuid(kNobody), 0);
+        dropped_ = true;
+    }
+    ~OrdinaryUser()
+    {
+        if (!dropped_)
+            return;
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+        chownTree(0);
+    }
+    OrdinaryUser(const OrdinaryUser &) = delete;
+    OrdinaryUser &operator=(const OrdinaryUser &) = delete;
+
+private:
+    static constexpr uid_t kNobody = 65534;
+
+    void chownTree(uid_t id) const
+    {
+        EXPECT_EQ(::chown(QFile::encodeName(tree_).constData(), id, id), 0);
+        QDirIterator it(tree_, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            EXPECT_EQ(::lchown(QFile::encodeName(it.next()).constData(), id, id), 0);
+    }
+
+    QString tree_;
+    bool dropped_ = false;
 };
 
 QByteArray readAll(const QString &path)
@@ -207,19 +251,21 @@ TEST(Install, UnwritableTargetShowsErrorAndNoDone)
 
 TEST(Install, ReadOnlyFolderShowsErrorAndKeepsOldFiles)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "running as root: permissions do not stop writes";
     DataHome home;
     writeFile(home.file("convert.txt"), "old convert");
     writeFile(home.file("physicaldata.txt"), "old physical");
-    QFile::setPermissions(home.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     Window1 w;
-    w.PushButton1->click();
-    QFile::setPermissions(home.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    {
+        const OrdinaryUser user(home.root());
+        QFile::setPermissions(home.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        w.PushButton1->click();
+        QFile::setPermissions(home.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     EXPECT_TRUE(w.StaticText4->isHidden());
     EXPECT_FALSE(w.ErrorText->isHidden());
     EXPECT_EQ(readAll(home.file("convert.txt")), "old convert");
     EXPECT_EQ(readAll(home.file("physicaldata.txt")), "old physical");
+    EXPECT_EQ(QDir(home.folder()).entryList(QDir::Files), QStringList({"convert.txt", "physicaldata.txt"}));
 }
 
 TEST(Install, FailedSecondFileLeavesFirstAsItWas)
