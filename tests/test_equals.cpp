@@ -1,7 +1,7 @@
 // The "=" key: values put into a stored formula, the text prepared by the
 // settings, and the answer by mode, read from the answer field as the
 // equals-key call does.
-#include "fakes.h"
+#include "window_harness.h"
 #include "shell/window1.h"
 
 #include <QElapsedTimer>
@@ -9,6 +9,7 @@
 
 using namespace vx;
 using velarnix_test::Sandbox;
+using velarnix_test::defaultSettings;
 
 namespace {
 
@@ -19,12 +20,7 @@ protected:
     void SetUp() override
     {
         w = &Window1::instance();
-        // The settings as the window is created, whatever a saved record says.
-        w->normbutton->setValue(true);
-        w->RadioButton3->setValue(true); // base e
-        w->RadioButton2->setValue(true); // degrees
-        w->CheckBox1->setValue(true);    // Purge Pretty
-        w->CheckBox2->setValue(false);   // Use Clipboard
+        defaultSettings(*w);
         w->BevelButton1->setCaption("Calculate");
         w->PushButton40->setEnabled(true);
         w->wincon = 0;

@@ -22,10 +22,7 @@ protected:
     void SetUp() override
     {
         w = &Window1::instance();
-        w->normbutton->setValue(true);
-        w->RadioButton3->setValue(true); // base e
-        w->RadioButton2->setValue(true); // degrees
-        w->CheckBox1->setValue(true);    // Purge Pretty
+        velarnix_test::defaultSettings(*w);
         w->BevelButton1->setCaption("Solve");
         w->unt = " ";
         w->quad = 0;

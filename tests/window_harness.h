@@ -64,6 +64,17 @@ private:
     qsizetype m_start = 0;
 };
 
+// The settings as the window is created, whatever a saved record says:
+// normal numbers, base e, degrees, Purge Pretty on, Use Clipboard off.
+inline void defaultSettings(vx::Window1 &w)
+{
+    w.normbutton->setValue(true);
+    w.RadioButton3->setValue(true);
+    w.RadioButton2->setValue(true);
+    w.CheckBox1->setValue(true);
+    w.CheckBox2->setValue(false);
+}
+
 inline void drop(vx::Window1 &w, const QString &text) { w.Event_DropObject(vx::DragItem{text}, 0); }
 
 // The user's choice of a mode menu item by its text.
