@@ -2,6 +2,7 @@
 // when the window opens and written back when it closes.
 #include "calculator/memory.h"
 #include "platform/folders.h"
+#include "platform/savefile.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "shell/window1.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vx {
 
@@ -69,16 +69,7 @@ memory::Read memory::readFile(QByteArray &content, QString &reason)
 
 bool memory::writeFile(const QByteArray &content, QString &reason)
 {
-    QSaveFile file(path());
-    // A full disk can take part of the content and still let the commit
-    // succeed: the flush is what reports it.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() ||
-        !file.commit()) {
-        reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    return saveWholeFile(path(), content, &reason);
 }
 
 void memory::reportReadFailure(const QString &reason)

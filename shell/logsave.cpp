@@ -1,13 +1,13 @@
 // The Log page's "Save": the whole activity log is appended to the day's file
 // in the program's folder.
 #include "platform/folders.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 #include "shell/activitylog.h"
 #include "shell/dates.h"
 #include "shell/window1.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace vx {
 namespace {
@@ -26,22 +26,7 @@ bool appendWhole(const QString &path, const QByteArray &text, QString *error)
         old = in.readAll();
         in.close();
     }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = out.errorString();
-        return false;
-    }
-    const QByteArray all = old + text;
-    if (out.write(all) != all.size()) {
-        *error = out.errorString();
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
+    return saveWholeFile(path, old + text, error);
 }
 
 } // namespace

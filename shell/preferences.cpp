@@ -1,13 +1,13 @@
 #include "shell/preferences.h"
 
 #include "platform/folders.h"
+#include "platform/savefile.h"
 #include "platform/text.h"
 #include "shell/window1.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cmath>
 
 namespace vx::preferences {
@@ -84,22 +84,7 @@ bool write(const QString &record, QString *error)
     const QString file = path();
     // A new user's preferences folder may not exist yet.
     QDir().mkpath(QFileInfo(file).absolutePath());
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = out.errorString();
-        return false;
-    }
-    const QByteArray bytes = record.toUtf8();
-    if (out.write(bytes) != bytes.size()) {
-        *error = out.errorString();
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        *error = out.errorString();
-        return false;
-    }
-    return true;
+    return saveWholeFile(file, record.toUtf8(), error);
 }
 
 bool read(QString *record)

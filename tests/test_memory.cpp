@@ -1,13 +1,13 @@
 // The saved-formula memory: "m", "mr", the list's click and "Delete", and the
 // file VLmemory.txt they keep, read back with the user's own bytes.
 #include "datafixtures.h"
+#include "filesizelimit.h"
 #include "window_harness.h"
 
 #include <QFileInfo>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace vx;
+using velarnix_test::FileSizeLimit;
 using velarnix_test::OpeningTest;
 using velarnix_test::readBytes;
 using velarnix_test::writeBytes;
@@ -238,29 +238,6 @@ TEST_F(MemoryTest, RowsFromTheFileAreWrittenBackWithTheirOwnBytes)
 }
 
 // ---- Writes that fail ----
-
-// Limits the size of files this process may write, as a full disk would;
-// root is held to it too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limited = previous;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
 
 TEST_F(MemoryTest, AFolderThatCannotBeWrittenTakesNoFormula)
 {

@@ -1,5 +1,6 @@
 // The Settings page's log lines, "Save Preferences", and the Log page's "Save".
 #include "datafixtures.h"
+#include "filesizelimit.h"
 
 using namespace vx;
 using velarnix_test::OpeningTest;
@@ -169,4 +170,29 @@ TEST_F(SettingsTest, AnUnreadableDaysFileIsNotOverwritten)
     w.PushButton3->Push();
     EXPECT_TRUE(logLines(w).last().startsWith("--Log could not be saved to " + appFolder() + "/VLLog7-15-09.txt: "));
     EXPECT_TRUE(QFileInfo::exists(appFolder() + "/VLLog7-15-09.txt/inside"));
+}
+
+// A full disk takes part of a file and still lets it be renamed into place
+// unless the write is checked to the end: neither save may report success,
+// and the file saved before stays as it was.
+TEST_F(SettingsTest, AFullDiskIsReportedAndLeavesTheSavedFilesAlone)
+{
+    writeBothDataFiles();
+    Window1 &w = open();
+    const QString log = appFolder() + "/VLLog7-15-09.txt";
+    velarnix_test::writeBytes(log, "saved before\n");
+    velarnix_test::writeBytes(preferencesFile(), "True,False;True,False;True,False;True,False;True;True;1;1");
+    {
+        velarnix_test::FileSizeLimit full(16);
+        w.PushButton3->Push();
+        const QString saveLine = logLines(w).last();
+        w.PushButton42->Push();
+        EXPECT_TRUE(saveLine.startsWith("--Log could not be saved to " + log + ": ")) << saveLine.toStdString();
+        EXPECT_TRUE(logLines(w).last().startsWith("--Preferences could not be saved to " + preferencesFile() + ": "))
+            << logLines(w).last().toStdString();
+    }
+    EXPECT_EQ(readBytes(log), "saved before\n");
+    EXPECT_EQ(readBytes(preferencesFile()), "True,False;True,False;True,False;True,False;True;True;1;1");
+    EXPECT_FALSE(w.EditField2->Text().contains("--Log Saved at"));
+    EXPECT_FALSE(w.EditField2->Text().contains("--Preferences Saved"));
 }
