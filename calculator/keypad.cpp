@@ -22,20 +22,16 @@ const std::array<keypad::AppendKey, 30> keypad::appendKeys = {{
     {&Window1::PushButton32, ":"},    {&Window1::PushButton36, "y"},    {&Window1::PushButton37, ";"},
 }};
 
-namespace {
-
-void setCalculation(Window1 &w, const QString &text)
+void keypad::setCalculation(Window1 &w, const QString &text)
 {
     w.EditField4->setText(text);
     w.EditField4->moveCursor(QTextCursor::End);
 }
 
-} // namespace
-
 void keypad::append(Window1 &w, const QString &text) { setCalculation(w, w.EditField4->Text() + text); }
 
 // "clear"
-void Window1::PushButton35_Action() { setCalculation(*this, QString()); }
+void Window1::PushButton35_Action() { keypad::setCalculation(*this, QString()); }
 
 // "de": one character off the end; a character outside the basic plane is one
 // character too, though Qt holds it in two units.
@@ -46,7 +42,7 @@ void Window1::PushButton38_Action()
         return;
     const bool pair = t.size() >= 2 && t.back().isLowSurrogate() && t[t.size() - 2].isHighSurrogate();
     t.chop(pair ? 2 : 1);
-    setCalculation(*this, t);
+    keypad::setCalculation(*this, t);
 }
 
 // "pa": the clipboard's text goes in at the insertion point, replacing a

@@ -15,6 +15,8 @@ struct AppendKey {
 
 extern const std::array<AppendKey, 30> appendKeys;
 
+// Puts text into the calculation field with the insertion point at its end.
+void setCalculation(Window1 &w, const QString &text);
 // Adds text at the end of the calculation field, wherever the insertion
 // point stands, and leaves the insertion point at the end.
 void append(Window1 &w, const QString &text);

@@ -1,12 +1,11 @@
 // The saved-formula memory: "m" saves the calculation field's formula, "mr"
 // recalls the saved ones in turn, and in Evaluate mode the list shows them,
 // a click on one recalls it and "Delete" removes the checked ones.
+#include "calculator/keypad.h"
 #include "calculator/memory.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "shell/window1.h"
-
-#include <QTextCursor>
 
 namespace vx {
 
@@ -57,8 +56,7 @@ void Window1::PushButton34_Action()
         const qsizetype i = (first + k) % count;
         if (lines[i].bytes.isEmpty())
             continue;
-        EditField4->setText(memory::formula(lines[i]));
-        EditField4->moveCursor(QTextCursor::End);
+        keypad::setCalculation(*this, memory::formula(lines[i]));
         formnumber = int(i) + 2;
         return;
     }
@@ -69,10 +67,8 @@ void Window1::PushButton34_Action()
 
 bool Window1::Listbox3_CellClick(int row, int column, int, int)
 {
-    if (column == 0 && row >= 0 && row < Listbox3->ListCount()) {
-        EditField4->setText(Listbox3->Cell(row, 0));
-        EditField4->moveCursor(QTextCursor::End);
-    }
+    if (column == 0 && row >= 0 && row < Listbox3->ListCount())
+        keypad::setCalculation(*this, Listbox3->Cell(row, 0));
     return false;
 }
 

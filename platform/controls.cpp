@@ -643,9 +643,10 @@ void Listbox::fitRow(int row)
     const QFontMetrics fm(font());
     const QString text = Cell(row, 0);
     const int line = verticalHeader()->defaultSectionSize();
+    const int room = rowRoom();
     int height = line;
-    if (fm.horizontalAdvance(text) > rowRoom())
-        height = std::max(line, fm.boundingRect(QRect(0, 0, rowRoom(), 1 << 16), Qt::TextWordWrap, text).height() +
+    if (fm.horizontalAdvance(text) > room)
+        height = std::max(line, fm.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text).height() +
                                     line - fm.height());
     if (rowHeight(row) != height)
         setRowHeight(row, height);

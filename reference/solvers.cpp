@@ -60,14 +60,20 @@ double coefficientValue(const QString &t)
     return valueOf(operand(t)).value_or(0);
 }
 
-// One root: logged with its label, evaluated by the runner with the answer
-// routed to the quadratic's answer line.
-void rootRun(Window1 &w, const QString &label, const QString &root)
+// A root about to be answered: logged with its label, put in the expression
+// field, its answer routed to the quadratic's answer line.
+void routeRoot(Window1 &w, const QString &label, const QString &root)
 {
     appendLog(w, label + root);
     w.EditField1->setText(root);
     w.unt = QStringLiteral(" ");
     w.quad = 1;
+}
+
+// One root, evaluated by the runner.
+void rootRun(Window1 &w, const QString &label, const QString &root)
+{
+    routeRoot(w, label, root);
     w.PushButton1->Push();
 }
 
@@ -82,10 +88,7 @@ bool complexRootRun(Window1 &w, const QString &label, const QString &root, const
     const std::optional<QString> q = query::printedValue(imaginary, scientific, w.fmt);
     if (!p || !q)
         return false;
-    appendLog(w, label + root);
-    w.EditField1->setText(root);
-    w.unt = QStringLiteral(" ");
-    w.quad = 1;
+    routeRoot(w, label, root);
     query::deliverAnswer(w, *p + (q->startsWith('-') ? QString() : QStringLiteral("+")) + *q + "i");
     return true;
 }
