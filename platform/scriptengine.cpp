@@ -112,6 +112,8 @@ private:
     Fault &fault_;
     Token tok_;
     int depth_ = 0;
+    QStringView lastLong_;
+    double lastLongValue_ = 0;
 
     struct Depth {
         explicit Depth(int &d) : d_(d) {}
@@ -151,14 +153,26 @@ bool LineParser::advance()
                     ++pos_;
             }
         }
-        if (pos_ - start > ScriptEngine::MaxNumberLength)
+        const qsizetype length = pos_ - start;
+        if (length > ScriptEngine::MaxNumberLength)
             return fail(ScriptEngine::SyntaxError);
-        std::string digits;
-        digits.reserve(std::size_t(pos_ - start));
-        for (qsizetype i = start; i < pos_; ++i)
-            digits += char(s_[i].unicode());
         tok_.kind = Tok::Number;
-        tok_.number = ParseDecimal(digits);
+        // Rewritten expressions repeat the same long literal (PI, a factorial)
+        // many times over: the last long one is read only once.
+        const QStringView literal = s_.mid(start, length);
+        constexpr qsizetype longLiteral = 20;
+        if (length >= longLiteral && literal == lastLong_) {
+            tok_.number = lastLongValue_;
+            return true;
+        }
+        char digits[ScriptEngine::MaxNumberLength];
+        for (qsizetype i = 0; i < length; ++i)
+            digits[i] = char(literal[i].unicode());
+        tok_.number = ParseDecimal(digits, std::size_t(length));
+        if (length >= longLiteral) {
+            lastLong_ = literal;
+            lastLongValue_ = tok_.number;
+        }
         return true;
     }
     if (isLetter(c)) {

@@ -1,5 +1,8 @@
 #include "platform/text.h"
 
+#include "platform/bigtext.h"
+
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -104,6 +107,47 @@ Qt::CaseSensitivity sensitivityFor(const QString &find)
     return Qt::CaseSensitive;
 }
 
+// A character as the case-blind search compares it: ASCII letters in lower
+// case, any other character by its Unicode simple case folding (which takes
+// the Kelvin sign to "k" and the long s to "s").
+char16_t folded(char16_t c)
+{
+    if (c < 128)
+        return (c >= u'A' && c <= u'Z') ? char16_t(c | 0x20) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+bool isAscii(QStringView s)
+{
+    for (const QChar c : s)
+        if (c.unicode() >= 128)
+            return false;
+    return true;
+}
+
+// Where `find` occurs in s from `from` on, as QString::indexOf finds it with
+// the given case sensitivity, or -1. For the case-blind search of an ASCII
+// text (every text the program itself searches for) a plain loop finds the
+// same places several times faster, which counts on texts of megabytes.
+qsizetype indexOfText(QStringView s, qsizetype from, QStringView find, Qt::CaseSensitivity cs)
+{
+    if (cs == Qt::CaseSensitive || find.isEmpty() || !isAscii(find))
+        return s.indexOf(find, from, cs);
+    const qsizetype m = find.size();
+    const char16_t first = folded(find[0].unicode());
+    const char16_t *h = reinterpret_cast<const char16_t *>(s.utf16());
+    for (qsizetype i = std::max<qsizetype>(from, 0), last = s.size() - m; i <= last; ++i) {
+        if (folded(h[i]) != first)
+            continue;
+        qsizetype k = 1;
+        while (k < m && folded(h[i + k]) == folded(find[k].unicode()))
+            ++k;
+        if (k == m)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 int InStr(const QString &s, const QString &find) { return InStr(1, s, find); }
@@ -117,7 +161,7 @@ int InStr(int start, const QString &s, const QString &find)
         start = 1;
     if (start > s.size())
         return 0;
-    return int(s.indexOf(find, start - 1, sensitivityFor(find))) + 1;
+    return int(indexOfText(s, start - 1, find, sensitivityFor(find))) + 1;
 }
 
 QString ReplaceAll(const QString &s, const QString &find, const QString &with)
@@ -125,22 +169,27 @@ QString ReplaceAll(const QString &s, const QString &find, const QString &with)
     if (find.isEmpty())
         return s;
     const Qt::CaseSensitivity cs = sensitivityFor(find);
-    qsizetype at = s.indexOf(find, 0, cs);
+    qsizetype at = indexOfText(s, 0, find, cs);
     if (at < 0)
         return s;
-    // One pass, left to right, each piece copied once, however many
-    // occurrences a long text holds.
-    QString out;
-    out.reserve(s.size());
+    // Left to right, each piece copied once, however many occurrences a long
+    // text holds, into room of the final size (at most): a longer replacement
+    // is counted first, so a long text is never copied again to grow.
+    qsizetype size = s.size();
+    if (with.size() > find.size()) {
+        for (qsizetype k = at; k >= 0; k = indexOfText(s, k + find.size(), find, cs))
+            size += with.size() - find.size();
+    }
+    TextWriter out(size);
     qsizetype done = 0;
     while (at >= 0) {
-        out += QStringView(s).mid(done, at - done);
-        out += with;
+        out.put(QStringView(s).mid(done, at - done));
+        out.put(with);
         done = at + find.size();
-        at = s.indexOf(find, done, cs);
+        at = indexOfText(s, done, find, cs);
     }
-    out += QStringView(s).mid(done);
-    return out;
+    out.put(QStringView(s).mid(done));
+    return out.take();
 }
 
 QString Replace(const QString &s, const QString &find, const QString &with)
@@ -229,12 +278,19 @@ double Val(const QString &s)
     return ParseDecimal(num);
 }
 
-double ParseDecimal(const std::string &text)
+double ParseDecimal(const std::string &text) { return ParseDecimal(text.c_str(), text.size()); }
+
+double ParseDecimal(const char *text, std::size_t length)
 {
-    // strtod in the "C" locale: the program's locale must not change the
-    // decimal point, and unlike from_chars it saturates to INF or 0.
+    // from_chars is exact, knows no locale and is quick; what it cannot give
+    // (INF for a number too large, 0 or a subnormal for one too small) strtod
+    // in the "C" locale gives, saturated as a calculator should.
+    double d = 0;
+    const auto r = std::from_chars(text, text + length, d);
+    if (r.ec == std::errc() && r.ptr == text + length)
+        return d;
     static locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtod_l(text.c_str(), nullptr, c);
+    return strtod_l(std::string(text, length).c_str(), nullptr, c);
 }
 
 QString Str(std::int64_t n) { return QString::number(qlonglong(n)); }

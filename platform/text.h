@@ -5,6 +5,7 @@
 // locale.
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,7 @@ double Val(const QString &s);
 // A number written the C way ("." point, optional exponent), read whatever the
 // locale; too large gives +-INF, too small 0.
 double ParseDecimal(const std::string &text);
+double ParseDecimal(const char *text, std::size_t length);
 QString Str(std::int64_t n);
 inline QString Str(int n) { return Str(static_cast<std::int64_t>(n)); }
 // 7 significant digits, trailing zeros dropped, exponent form (1.234568e+8,

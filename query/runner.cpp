@@ -2,6 +2,7 @@
 // blink that marks a delivered answer.
 #include "query/runner.h"
 
+#include "platform/bigtext.h"
 #include "platform/text.h"
 #include "query/evalit.h"
 #include "shell/activitylog.h"
@@ -24,7 +25,7 @@ QString runnerSource(const QString &expr, bool scientific, const QString &mask)
     // Put together in one buffer: the expression can be megabytes long.
     const QString eol = EndOfLine();
     QString source;
-    source.reserve(40 + expr.size() + 2 * eol.size() + print.size());
+    reserveText(source, 40 + expr.size() + 2 * eol.size() + print.size());
     source += QStringLiteral("Dim x As double");
     source += eol;
     source += QStringLiteral("x = ");

@@ -1,5 +1,6 @@
 #include "query/textprep.h"
 
+#include "platform/bigtext.h"
 #include "platform/text.h"
 
 #include <QRegularExpression>
@@ -120,24 +121,137 @@ QString factorialText(int n)
     return out;
 }
 
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// What may not stand right before a factorial's number: a digit, a letter,
+// "_" or a decimal point (the number would be part of a fraction, an exponent
+// or a name).
+bool joinsNumber(QChar c)
+{
+    const char16_t u = c.unicode();
+    return isDigit(c) || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_' || u == u'.';
+}
+
+// The factorial marks of a text, left to right: for each whole number directly
+// followed by "!" whose factorial a double holds, where the number starts, the
+// position of its "!" and its value. Each "!" is found with a fast search and
+// the digits are read backwards from it, so the text is read about once.
+template <typename F>
+void forEachFactorial(QStringView s, F visit)
+{
+    for (qsizetype bang = s.indexOf(u'!'); bang >= 0; bang = s.indexOf(u'!', bang + 1)) {
+        qsizetype start = bang;
+        while (start > 0 && isDigit(s[start - 1]))
+            --start;
+        if (start == bang || (start > 0 && joinsNumber(s[start - 1])))
+            continue;
+        qsizetype first = start; // leading zeros add nothing ("007!" is 7!)
+        while (first < bang - 1 && s[first] == u'0')
+            ++first;
+        if (bang - first > 3)
+            continue;
+        int n = 0;
+        for (qsizetype i = first; i < bang; ++i)
+            n = n * 10 + (s[i].unicode() - u'0');
+        if (n <= MaxFactorial)
+            visit(start, bang, n);
+    }
+}
+
+} // namespace
+
 QString replaceFactorials(const QString &s)
 {
-    // Whole runs of digits only: the look-behind keeps a match from starting
-    // inside a run (which also keeps the search linear on long runs) and from
-    // taking the fraction or exponent digits of a number.
-    static const QRegularExpression re(QStringLiteral("(?<![0-9A-Za-z_.])[0-9]+!"));
+    const QStringView v(s);
     // A long text repeats the same few factorials: each is worked out once.
     std::array<QString, MaxFactorial + 1> known;
-    return replaceMatches(s, re, [&known](const QRegularExpressionMatch &m) -> QString {
-        const QString whole = m.captured(0);
-        const double v = Val(whole);
-        if (v > MaxFactorial)
-            return whole;
-        QString &text = known[std::size_t(v)];
+    qsizetype size = s.size();
+    bool any = false;
+    forEachFactorial(v, [&](qsizetype start, qsizetype bang, int n) {
+        any = true;
+        QString &text = known[std::size_t(n)];
         if (text.isNull())
-            text = factorialText(int(v));
-        return text;
+            text = factorialText(n);
+        size += text.size() - (bang + 1 - start);
     });
+    if (!any)
+        return s;
+    // The result is written once into a buffer of its final size: it can be
+    // tens of megabytes, and growing it step by step would copy it each time.
+    TextWriter out(size);
+    qsizetype done = 0;
+    forEachFactorial(v, [&](qsizetype start, qsizetype bang, int n) {
+        out.put(v.mid(done, start - done));
+        out.put(known[std::size_t(n)]);
+        done = bang + 1;
+    });
+    out.put(v.mid(done));
+    return out.take();
+}
+
+// The degree rewrites of the trigonometric functions, in one pass: an inverse
+// function's result is turned into degrees ("asin(" becomes
+// "(180/PI)*Asin("), a direct function's argument into radians ("sin("
+// becomes "sin((PI/180)*"). A name counts only where no letter or "_"
+// precedes it, so the "sin(" inside "Asin(" is never taken for a direct one.
+QString degreeRewrite(const QString &s)
+{
+    const QStringView v(s);
+    const auto isNameChar = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_';
+    };
+    enum class Kind { None, Direct, Inverse };
+    // What the "(" at `paren` ends, and where that name starts.
+    const auto classify = [&](qsizetype paren, qsizetype &start) -> Kind {
+        if (paren < 3)
+            return Kind::None;
+        const QStringView name = v.mid(paren - 3, 3);
+        if (name.compare(u"sin", Qt::CaseInsensitive) != 0 && name.compare(u"cos", Qt::CaseInsensitive) != 0
+            && name.compare(u"tan", Qt::CaseInsensitive) != 0)
+            return Kind::None;
+        start = paren - 3;
+        if (start == 0 || !isNameChar(v[start - 1]))
+            return Kind::Direct;
+        if ((v[start - 1] == u'a' || v[start - 1] == u'A') && (start == 1 || !isNameChar(v[start - 2]))) {
+            --start;
+            return Kind::Inverse;
+        }
+        return Kind::None;
+    };
+    const QString toDegrees = QStringLiteral("(180/PI)*A");
+    const QString toRadians = QStringLiteral("((PI/180)*");
+
+    // Counted first, so the result is written once into room of its size.
+    qsizetype size = s.size();
+    qsizetype start = 0;
+    for (qsizetype p = v.indexOf(u'('); p >= 0; p = v.indexOf(u'(', p + 1)) {
+        const Kind k = classify(p, start);
+        if (k == Kind::Inverse)
+            size += toDegrees.size() - 1;
+        else if (k == Kind::Direct)
+            size += toRadians.size() - 1;
+    }
+    if (size == s.size())
+        return s;
+    TextWriter out(size);
+    qsizetype done = 0;
+    for (qsizetype p = v.indexOf(u'('); p >= 0; p = v.indexOf(u'(', p + 1)) {
+        const Kind k = classify(p, start);
+        if (k == Kind::None)
+            continue;
+        out.put(v.mid(done, start - done));
+        if (k == Kind::Inverse)
+            out.put(toDegrees);
+        for (qsizetype i = p - 3; i < p; ++i) // the name in lower case
+            out.put(QChar(v[i].unicode() | 0x20));
+        out.put(k == Kind::Inverse ? QStringView(u"(") : QStringView(toRadians));
+        done = p + 1;
+    }
+    out.put(v.mid(done));
+    return out.take();
 }
 
 QString calcRewrite(const QString &s, bool degrees, bool log10)
@@ -146,24 +260,16 @@ QString calcRewrite(const QString &s, bool degrees, bool log10)
     if (log10 && InStr(t, "log") > 0)
         t = ReplaceAll(t, "log", kLog10Factor + "*log");
 
-    if (degrees) {
-        // The inverse functions first; a direct function is only a name that
-        // no letter precedes, so the "sin(" inside "Asin(" is left alone.
-        static const QRegularExpression inverse(QStringLiteral("(?<![A-Za-z_])a(sin|cos|tan)\\("), kNoCase);
-        static const QRegularExpression direct(QStringLiteral("(?<![A-Za-z_])(sin|cos|tan)\\("), kNoCase);
-        t = replaceMatches(t, inverse, [](const QRegularExpressionMatch &m) -> QString {
-            return QStringLiteral("(180/PI)*A") + m.captured(1).toLower() + QStringLiteral("(");
-        });
-        t = replaceMatches(t, direct, [](const QRegularExpressionMatch &m) -> QString {
-            return m.captured(1).toLower() + QStringLiteral("((PI/180)*");
-        });
-    }
+    if (degrees)
+        t = degreeRewrite(t);
 
-    t = replaceFactorials(t);
-
+    // PI before the factorials: neither rewrite can make or unmake a match of
+    // the other (a factorial's digits hold no letter, and the digits of PI
+    // follow its decimal point), so the result is the same either way, and
+    // this way neither searches the other's long expansions.
     if (InStr(t, "PI") > 0)
         t = ReplaceAll(t, "PI", kPi);
-    return t;
+    return replaceFactorials(t);
 }
 
 QString smartParse(const QString &s)

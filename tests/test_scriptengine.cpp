@@ -118,6 +118,32 @@ TEST(ScriptEngine, EvaluatesTheExpressionsThePagesBuild)
     }
 }
 
+// Number literals are read exactly, saturating beyond the range of a double,
+// and a long literal met again is not confused with a different one.
+TEST(ScriptEngine, ReadsLiteralsExactlyAndSaturates)
+{
+    const QString pi = QStringLiteral("3.1415926535897932384626433832795");
+    const QString f23 = QStringLiteral("25852016738884976640000"); // 23!
+    struct Case {
+        QString expr, printed;
+    } cases[] = {
+        {"1e400", "INF"},
+        {"-1e400", "-INF"},
+        {"1e-400*1e300", "0"},
+        {"4.9406564584124654e-324*1e300", "4.940656e-24"}, // the smallest subnormal
+        {"0.1+0.2-0.3", "5.551115e-17"},
+        {pi + "-" + pi, "0"},
+        {pi + "-3.1415926535897932384626433832796", "0"},
+        {f23 + "/" + f23 + "+" + f23 + "/25852016738884976640001", "2"},
+        {"1" + QString(299, u'0') + "/1" + QString(298, u'0'), "10"},
+    };
+    for (const Case &c : cases) {
+        const Event e = run(c.expr);
+        EXPECT_EQ(e.kind, Event::Print) << c.expr.toStdString() << " -> error " << e.number;
+        EXPECT_EQ(e.text, c.printed) << c.expr.toStdString();
+    }
+}
+
 TEST(ScriptEngine, ScientificPrintUsesFormat)
 {
     EXPECT_EQ(run("200", true).text, "2.0e+2");

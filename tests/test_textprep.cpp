@@ -3,6 +3,8 @@
 #include "query/textprep.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -110,6 +112,60 @@ TEST(TextPrep, CalculateRewrites)
     };
     for (const Case &c : cases)
         EXPECT_EQ(calcRewrite(c.in, c.degrees, c.log10), c.out) << c.in.toStdString();
+}
+
+// The calculate rewrites written the plain way, one regular expression after
+// the other: degrees, factorials, PI.
+QString plainCalcRewrite(const QString &s, bool degrees)
+{
+    const auto replace = [](const QString &t, const QRegularExpression &re, auto make) {
+        QString out;
+        qsizetype last = 0;
+        for (auto it = re.globalMatch(t); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += t.mid(last, m.capturedStart() - last) + make(m);
+            last = m.capturedEnd();
+        }
+        return out + t.mid(last);
+    };
+    const auto noCase = QRegularExpression::CaseInsensitiveOption;
+    static const QRegularExpression inverse("(?<![A-Za-z_])a(sin|cos|tan)\\(", noCase);
+    static const QRegularExpression direct("(?<![A-Za-z_])(sin|cos|tan)\\(", noCase);
+    static const QRegularExpression factorial("(?<![0-9A-Za-z_.])[0-9]+!");
+    QString t = s;
+    if (degrees) {
+        t = replace(t, inverse,
+                    [](const QRegularExpressionMatch &m) { return "(180/PI)*A" + m.captured(1).toLower() + "("; });
+        t = replace(t, direct, [](const QRegularExpressionMatch &m) { return m.captured(1).toLower() + "((PI/180)*"; });
+    }
+    t = replace(t, factorial, [](const QRegularExpressionMatch &m) {
+        QString digits = m.captured(0).chopped(1);
+        while (digits.size() > 1 && digits.startsWith(u'0'))
+            digits.remove(0, 1);
+        return digits.size() <= 3 && digits.toInt() <= MaxFactorial ? factorialText(digits.toInt()) : m.captured(0);
+    });
+    return t.replace("PI", kPi, Qt::CaseInsensitive);
+}
+
+TEST(TextPrep, RewritesAgreeWithThePlainRegularExpressions)
+{
+    // Texts built from the pieces that matter to the rewrites, among them the
+    // awkward neighbours: names in names, factorials after a point or a
+    // letter, PI next to digits and marks.
+    const QStringList pieces = {"sin(", "SIN(", "asin(", "Acos(", "aTan(", "cos(", "tan(", "a",  "x",  "_",
+                                "b",    "s",    "in(",   "(",     ")",     "1",    "23",   "007", "5!", "!",
+                                ".",    "e",    "+",     "-",     "*",     "PI",   "pi",   "P",   "I",  "170!",
+                                "171!", "0!",   "2"};
+    QRandomGenerator gen(1234);
+    for (int i = 0; i < 20000; ++i) {
+        QString t;
+        const int n = int(gen.bounded(1, 8));
+        for (int k = 0; k < n; ++k)
+            t += pieces.at(int(gen.bounded(pieces.size())));
+        for (const bool degrees : {false, true})
+            ASSERT_EQ(calcRewrite(t, degrees, false).toStdString(), plainCalcRewrite(t, degrees).toStdString())
+                << t.toStdString() << (degrees ? " in degrees" : "");
+    }
 }
 
 TEST(TextPrep, FactorialsAreReplacedWhereTheyStand)

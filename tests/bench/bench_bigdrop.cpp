@@ -83,24 +83,28 @@ int main(int argc, char **argv)
         Window1 &w = Window1::instance();
         chooseMode(w, "Calculate");
 
-        // Factorials, PI and degree arguments are written out in full before
-        // the engine sees them, so these texts grow 11 to 62 times: the bound
-        // grows with the expression, as each character written costs time.
+        // PI and the degree factors are written out in full before the engine
+        // sees the text, which grows 11 times; such drops answer within the
+        // bound. Factorials are written out exactly: 170! has 307 digits, so
+        // the last text grows 62 times, to 64 million characters, and its
+        // bound grows with it, which still catches work that grows faster
+        // than the text.
         const struct {
             const char *name;
             QString text;
             int runs;
+            bool scaled;
         } drops[] = {
-            {"1 MB drop \"1+\" repeated", repeated("1+", "1"), 3},
-            {"1 MB drop \"PI+\" repeated", repeated("PI+", "1"), 2},
-            {"1 MB drop \"sin(\" repeated", repeated("sin(", "1"), 2},
-            {"1 MB drop \"170!+\" repeated", repeated("170!+", "1"), 1},
+            {"1 MB drop \"1+\" repeated", repeated("1+", "1"), 3, false},
+            {"1 MB drop \"PI+\" repeated", repeated("PI+", "1"), 3, false},
+            {"1 MB drop \"sin(\" repeated", repeated("sin(", "1"), 3, false},
+            {"1 MB drop \"170!+\" repeated", repeated("170!+", "1"), 1, true},
         };
         for (const auto &d : drops) {
             const DropFigures f = dropFigures(box, w, d.text, d.runs);
             char name[96];
             std::snprintf(name, sizeof name, "%s (expression x %.0f)", d.name, f.growth);
-            report.within(name, f.answered ? f.ms : 1e9, kDropBoundMs * f.growth);
+            report.within(name, f.answered ? f.ms : 1e9, kDropBoundMs * (d.scaled ? f.growth : 1));
         }
 
         const double a1 = thousandAppends(w, 10000);
