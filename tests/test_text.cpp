@@ -75,6 +75,31 @@ TEST(TextFields, ReplaceAllAndReplaceIgnoreCase)
     }
 }
 
+// The case-blind search finds what Qt's own finds, also where a character
+// outside ASCII folds to an ASCII letter (the Kelvin sign to "k", the long s
+// to "s"), and where a replacement shrinks or grows the text.
+TEST(TextFields, CaseBlindSearchAgreesWithUnicodeFolding)
+{
+    const QString kelvin(QChar(0x212A)), longS(QChar(0x017F)), dotlessI(QChar(0x0131)), capitalDotI(QChar(0x0130));
+    const QString texts[] = {"Kilo k K " + kelvin,
+                             "sin(" + longS + "in(" + "SIN(",
+                             "PI pi Pi pI p" + dotlessI + " P" + capitalDotI,
+                             QString(QChar(0xD83D)) + QChar(0xDE00) + "pipi",
+                             "aaaa",
+                             ""};
+    const QString finds[] = {"k", "K", "sin(", "PI", "pi", "aa", "x10", "i"};
+    for (const QString &t : texts)
+        for (const QString &f : finds) {
+            EXPECT_EQ(InStr(t, f), int(t.indexOf(f, 0, Qt::CaseInsensitive)) + 1)
+                << t.toStdString() << " / " << f.toStdString();
+            for (const QString &with : {QString(), QStringLiteral("#"), QStringLiteral("<longer>")}) {
+                QString expected = t;
+                expected.replace(f, with, Qt::CaseInsensitive);
+                EXPECT_EQ(ReplaceAll(t, f, with), expected) << t.toStdString() << " / " << f.toStdString();
+            }
+        }
+}
+
 TEST(TextFields, SplitCountsFromZero)
 {
     EXPECT_EQ(Split("5 ft/s", " "), (QStringList{"5", "ft/s"}));
