@@ -132,13 +132,13 @@ void BM_DropCalculateLongLog(benchmark::State &state)
         "5! + sin(30)", "120.5 ");
 }
 
-// A twentieth of a second each is plenty to tell a request of a fraction of a
-// millisecond from one that takes a frame.
-BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.05);
-BENCHMARK(BM_SearchPagePhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.05);
+// A fiftieth of a second each (tens to thousands of requests) is plenty to
+// tell a request of a fraction of a millisecond from one that takes a frame.
+BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond)->MinTime(0.02);
+BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond)->MinTime(0.02);
+BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond)->MinTime(0.02);
+BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.02);
+BENCHMARK(BM_SearchPagePhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.02);
 
 // Shows the figures and notes any that miss the bound.
 class FrameBound : public benchmark::ConsoleReporter {
