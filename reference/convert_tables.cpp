@@ -193,10 +193,13 @@ void Window1::PopupMenu2_Open()
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const Category &cat = categories.at(i);
 
-        QString a, b;
+        // The entries are built in place: thousands of categories make
+        // temporaries for each piece add up.
+        QString a = cat.name;
+        QString b = cat.name;
         for (const Conversion &c : cat.conversions) {
-            a += ";" + c.text;
-            b += ";" + c.text + ":" + c.factor;
+            a.append(u';').append(c.text);
+            b.append(u';').append(c.text).append(u':').append(c.factor);
             if (i == 0) {
                 popconvert->AddRow(c.text);
                 Listbox2->AddRow(c.text);
@@ -206,8 +209,8 @@ void Window1::PopupMenu2_Open()
             popconvert->setListIndex(0);
             Listbox2->setListIndex(0);
         }
-        choices.append(cat.name + a);
-        changeit.append(cat.name + b);
+        choices.append(a);
+        changeit.append(b);
     }
 
     popmenu();
