@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QButtonGroup>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <array>
 #include <QTabBar>
 
 namespace vx {
@@ -47,19 +49,42 @@ int widest(const QFont &f, const QStringList &texts)
     return w;
 }
 
+// What widthBeyond needs of a font: the advances of its Latin-1 characters
+// and its average character width. Asking the font for one character's
+// advance costs about as much as shaping a short text, so these are measured
+// once per font.
+struct Advances {
+    int average = 0;
+    std::array<int, 256> latin1{};
+};
+
+const Advances &advancesOf(const QFont &f)
+{
+    static QHash<QString, Advances> cache;
+    const QString key = f.key();
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        const QFontMetrics fm(f);
+        Advances a;
+        a.average = fm.averageCharWidth();
+        for (int c = 0; c < 256; ++c)
+            a.latin1[size_t(c)] = fm.horizontalAdvance(QChar(c));
+        it = cache.insert(key, a);
+    }
+    return *it;
+}
+
 // The width of `t` where it may be wider than `room`, or 0 where it surely is
 // not. Shaping a text is slow and a data file adds thousands of rows, so the
 // sum of the characters' own advances, with slack for kerning, rules most of
 // them out first; text beyond Latin-1 is always measured.
-int widthBeyond(const QFontMetrics &fm, const QString &t, int room)
+// Where `measure` is false, such a text's width is not measured but -1.
+int widthBeyond(const QFontMetrics &fm, const Advances &a, const QString &t, int room, bool measure = true)
 {
-    int sum = fm.averageCharWidth();
+    int sum = a.average;
     for (const QChar c : t) {
-        if (c.unicode() > 0xff)
-            return fm.horizontalAdvance(t);
-        sum += fm.horizontalAdvance(c);
-        if (sum > room)
-            return fm.horizontalAdvance(t);
+        if (c.unicode() > 0xff || (sum += a.latin1[c.unicode()]) > room)
+            return measure ? fm.horizontalAdvance(t) : -1;
     }
     return 0;
 }
@@ -118,11 +143,14 @@ int captionWidth(const QWidget *w)
     return text > 0 ? text + decoration(w) : 0;
 }
 
-void growToFit(QWidget *w, int needed)
+namespace {
+
+// The widest growToFit can make w.
+int growLimit(const QWidget *w)
 {
     QWidget *parent = w->parentWidget();
-    if (!parent || needed <= w->width())
-        return;
+    if (!parent)
+        return w->width();
     const QRect r = w->geometry();
     // Up to the parent's edge, a frame around the control (a group box), or
     // the nearest control to its right at the same height.
@@ -139,9 +167,44 @@ void growToFit(QWidget *w, int needed)
         else if (g.x() >= r.x() + r.width())
             bound = std::min(bound, g.x() - kGap);
     }
-    const int width = std::min({needed, bound - r.x(), w->maximumWidth()});
-    if (width > r.width())
-        w->resize(width, r.height());
+    return std::max(r.width(), std::min(bound - r.x(), w->maximumWidth()));
+}
+
+// The widest of a control's row texts that may not fit in `room`, 0 when all
+// surely fit; where `widths` is given, each text's width, or 0 where it surely
+// fits. Once one text is wider than the control can grow, `deco` besides,
+// the others cannot change how far it grows and are measured no more: their
+// width is -1 where it may not fit.
+int widestBeyond(const QWidget *w, const QStringList &texts, int room, int deco, QList<int> *widths)
+{
+    const QFontMetrics fm(w->font());
+    const Advances &a = advancesOf(w->font());
+    if (widths)
+        widths->reserve(texts.size());
+    int needed = 0;
+    int most = -1; // the widest text that can still widen w, once known
+    for (const QString &t : texts) {
+        int width = 0;
+        if (most >= 0 && needed >= most)
+            width = widthBeyond(fm, a, t, room, false);
+        else if ((width = widthBeyond(fm, a, t, room)) > 0 && most < 0)
+            most = growLimit(w) - deco;
+        needed = std::max(needed, width);
+        if (widths)
+            widths->append(width);
+    }
+    return needed;
+}
+
+} // namespace
+
+void growToFit(QWidget *w, int needed)
+{
+    if (!w->parentWidget() || needed <= w->width())
+        return;
+    const int width = std::min(needed, growLimit(w));
+    if (width > w->width())
+        w->resize(width, w->height());
 }
 
 void fitCaptions(QWidget *root)
@@ -471,17 +534,24 @@ void PopupMenu::AddRow(const QString &row) { AddRows({row}); }
 
 void PopupMenu::AddRows(const QStringList &rows)
 {
+    AddRowsUnfitted(rows);
+    widenFor(rows);
+}
+
+void PopupMenu::AddRowsUnfitted(const QStringList &rows)
+{
     // Adding rows never chooses one.
     const int before = currentIndex();
     m_silent = true;
     addItems(rows);
     setCurrentIndex(before);
     m_silent = false;
-    const QFontMetrics fm(font());
+}
+
+void PopupMenu::widenFor(const QStringList &rows)
+{
     const int deco = decoration(this);
-    int needed = 0;
-    for (const QString &row : rows)
-        needed = std::max(needed, widthBeyond(fm, row, width() - deco));
+    const int needed = widestBeyond(this, rows, width() - deco, deco, nullptr);
     if (needed > 0)
         growToFit(this, needed + deco);
 }
@@ -585,9 +655,10 @@ void Listbox::resizeEvent(QResizeEvent *e)
     applyColumnWidths();
     if (e->size().width() != e->oldSize().width() && columnCount() == 1) {
         const QFontMetrics fm(font());
+        const Advances &a = advancesOf(font());
         const int room = rowRoom();
         for (int r = 0; r < rowCount(); ++r)
-            if (rowHeight(r) != verticalHeader()->defaultSectionSize() || widthBeyond(fm, Cell(r, 0), room) > room)
+            if (rowHeight(r) != verticalHeader()->defaultSectionSize() || widthBeyond(fm, a, Cell(r, 0), room) > room)
                 fitRow(r);
     }
 }
@@ -615,23 +686,32 @@ void Listbox::AddRows(const QStringList &texts)
         for (int c = 0; c < columnCount(); ++c)
             setItem(first + r, c, makeItem(c, c == 0 ? texts[r] : QString()));
     if (columnCount() == 1) {
-        const QFontMetrics fm(font());
-        const int room = rowRoom();
-        QList<int> widths;
-        widths.reserve(texts.size());
-        for (const QString &t : texts)
-            widths << widthBeyond(fm, t, room);
-        const int needed = widths.isEmpty() ? 0 : *std::max_element(widths.begin(), widths.end());
-        if (needed > 0) {
-            growToFit(this, needed + (width() - room));
-            // A new row has the default height; only one still too wide
-            // for the list needs a taller one.
+        const QList<int> widths = widen(texts);
+        // A new row has the default height; only one still too wide for the
+        // list needs a taller one (fitRow measures one not yet measured).
+        if (std::any_of(widths.begin(), widths.end(), [](int w) { return w != 0; })) {
             const int grown = rowRoom();
             for (int r = 0; r < int(widths.size()); ++r)
-                if (widths[r] > grown)
+                if (widths[r] > grown || widths[r] < 0)
                     fitRow(first + r);
         }
     }
+}
+
+QList<int> Listbox::widen(const QStringList &texts)
+{
+    const int room = rowRoom();
+    QList<int> widths;
+    const int needed = widestBeyond(this, texts, room, width() - room, &widths);
+    if (needed > 0)
+        growToFit(this, needed + (width() - room));
+    return widths;
+}
+
+void Listbox::widenFor(const QStringList &texts)
+{
+    if (columnCount() == 1)
+        widen(texts);
 }
 
 int Listbox::rowRoom() const { return width() - decoration(this); }

@@ -185,6 +185,11 @@ public:
     void AddRow(const QString &row);
     // AddRow for each row in turn, done at once.
     void AddRows(const QStringList &rows);
+    // AddRows without widening the menu, for rows that will be replaced by
+    // ones that widen it at least as far.
+    void AddRowsUnfitted(const QStringList &rows);
+    // Widens the menu as far as AddRows(rows) would, without adding them.
+    void widenFor(const QStringList &rows);
     void DeleteAllRows();
     void RemoveRow(int i);
     int ListCount() const { return count(); }
@@ -211,6 +216,8 @@ public:
     void AddRow(const QString &text);
     // AddRow for each text in turn, done at once.
     void AddRows(const QStringList &texts);
+    // Widens the list as far as AddRows(texts) would, without adding them.
+    void widenFor(const QStringList &texts);
     void DeleteAllRows();
     void RemoveRow(int i);
     int ListCount() const { return rowCount(); }
@@ -234,6 +241,9 @@ protected:
 
 private:
     QTableWidgetItem *makeItem(int column, const QString &text) const;
+    // Grows a one-column list towards the widest of `texts`; the width of
+    // each where it may not fit (-1 where that was not measured), else 0.
+    QList<int> widen(const QStringList &texts);
     // A row of a one-column list is one line high, or as many lines as its
     // text needs when that is wider than the list.
     void fitRow(int row);

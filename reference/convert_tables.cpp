@@ -41,9 +41,19 @@ QString elementText(QXmlStreamReader &r)
 // each with the text of its first Name and every SubList of its List
 // elements, in document order. Read as a stream, in one pass, so a large file
 // costs no more than its size; false when the text is not well-formed XML.
-bool readCategories(const QString &xml, QList<Category> &out)
+bool readCategories(const QByteArray &file, QList<Category> &out)
 {
-    QXmlStreamReader r(xml);
+    // The file is UTF-8 whatever its declaration says, and the reader itself
+    // takes every line ending as a line feed. Adding text first fixes the
+    // reader's encoding as UTF-8, so valid UTF-8 is read as it is, without a
+    // copy; the reader would refuse a malformed sequence, which decoding the
+    // file first replaces by U+FFFD.
+    QXmlStreamReader r;
+    r.addData(QString());
+    if (file.isValidUtf8())
+        r.addData(file);
+    else
+        r.addData(QString::fromUtf8(file));
     r.setNamespaceProcessing(false);
     int depth = 0;         // of the element being read; the root is 1
     qsizetype cat = -1;    // the Category being read, an index into out
@@ -99,7 +109,7 @@ public:
             m_of = table;
             m_rows.clear();
             for (int i = 0; i < table.size(); ++i)
-                m_rows[key(NthField(table[i], ";", 1))].append(i);
+                m_rows[key(table[i].left(table[i].indexOf(QLatin1Char(';'))))].append(i);
         }
         static const QList<int> none;
         const auto it = m_rows.constFind(key(category));
@@ -115,8 +125,35 @@ private:
 CategoryIndex g_choicesIndex;
 CategoryIndex g_changeitIndex;
 
-// The ";"-fields of a table entry.
-QStringList entryFields(const QString &entry) { return entry.split(QLatin1Char(';')); }
+// Each entry of a table for a category, whatever its letter case, as its
+// ";"-fields, in table order, until `f` returns true.
+template <typename F> void forEachEntry(CategoryIndex &index, const QStringList &table, const QString &category, F f)
+{
+    for (const int row : index.entries(table, category)) {
+        const QStringList fields = table.at(row).split(QLatin1Char(';'));
+        if (Same(fields[0], category) && f(fields))
+            return;
+    }
+}
+
+// The convert value of a category's conversion, as the conversion chooser
+// finds it; false when none matches.
+bool findFactor(const QStringList &changeit, const QString &category, const QString &conversion, QString &factor)
+{
+    bool found = false;
+    forEachEntry(g_changeitIndex, changeit, category, [&](const QStringList &fields) {
+        for (qsizetype k = 1; k < fields.size(); ++k) {
+            const QString &field = fields[k];
+            if (Same(NthField(field, ":", 1), conversion)) {
+                factor = NthField(field, ":", 2);
+                found = true;
+                break;
+            }
+        }
+        return found;
+    });
+    return found;
+}
 
 } // namespace
 
@@ -134,8 +171,7 @@ void Window1::PopupMenu2_Open()
         Services::get().msgBox("Error in reading XML file in Application Data");
         return;
     }
-    // The reader itself takes every line ending in the file as a line feed.
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray text = file.readAll();
     file.close();
 
     QList<Category> categories;
@@ -145,19 +181,25 @@ void Window1::PopupMenu2_Open()
     }
 
     // Adding rows runs no handler, so the category rows go in all at once.
+    // popmenu reads them back from the menu and puts them into the menu and
+    // the list again, sorted, which widens both for them; until then the menu
+    // only holds them, and the list's rows would never be read.
     QStringList names;
+    names.reserve(categories.size());
     for (const Category &cat : std::as_const(categories))
         names.append(cat.name);
     PopupMenu2->DeleteAllRows();
-    PopupMenu2->AddRows(names);
-    Listbox1->AddRows(names);
+    PopupMenu2->AddRowsUnfitted(names);
     for (qsizetype i = 0; i < categories.size(); ++i) {
         const Category &cat = categories.at(i);
 
-        QString a, b;
+        // The entries are built in place: thousands of categories make
+        // temporaries for each piece add up.
+        QString a = cat.name;
+        QString b = cat.name;
         for (const Conversion &c : cat.conversions) {
-            a += ";" + c.text;
-            b += ";" + c.text + ":" + c.factor;
+            a.append(u';').append(c.text);
+            b.append(u';').append(c.text).append(u':').append(c.factor);
             if (i == 0) {
                 popconvert->AddRow(c.text);
                 Listbox2->AddRow(c.text);
@@ -167,8 +209,8 @@ void Window1::PopupMenu2_Open()
             popconvert->setListIndex(0);
             Listbox2->setListIndex(0);
         }
-        choices.append(cat.name + a);
-        changeit.append(cat.name + b);
+        choices.append(a);
+        changeit.append(b);
     }
 
     popmenu();
@@ -180,9 +222,35 @@ void Window1::popmenu()
 {
     const int n = PopupMenu2->ListCount();
     QStringList names;
-    for (int i = 0; i <= PopupMenu2->ListCount() - 1; ++i) {
-        PopupMenu2->setListIndex(i);
-        names.append(PopupMenu2->Text());
+    names.reserve(n);
+    for (int i = 0; i <= PopupMenu2->ListCount() - 1; ++i)
+        names.append(PopupMenu2->List(i));
+    // Choosing each row in turn runs the change handler for each, but every
+    // choice refills the conversion chooser and list, so only the last one
+    // needs to run. What the earlier ones leave behind is done here at once:
+    // their log lines, the conversion chooser and list widened for all the
+    // conversions shown, and the convert value the last of them found.
+    if (n > 0) {
+        if (iload != 0)
+            for (int i = 0; i < n - 1; ++i)
+                appendLog(*this, ">>" + names[i]);
+        QStringList shown;
+        bool found = false;
+        QString factor;
+        for (int i = n - 2; i >= 0; --i) {
+            const qsizetype before = shown.size();
+            forEachEntry(g_choicesIndex, choices, names[i], [&](const QStringList &fields) {
+                shown.append(fields.mid(1));
+                return false;
+            });
+            if (!found && shown.size() > before)
+                found = findFactor(changeit, names[i], shown[before], factor);
+        }
+        popconvert->widenFor(shown);
+        Listbox2->widenFor(shown);
+        if (found)
+            convertit = factor;
+        PopupMenu2->setListIndex(n - 1);
     }
     // Names that differ only in letter case keep the order they were read in.
     std::stable_sort(names.begin(), names.end(),
@@ -202,15 +270,12 @@ void Window1::PopupMenu2_Change()
         return;
     popconvert->DeleteAllRows();
     Listbox2->DeleteAllRows();
-    const QString category = PopupMenu2->Text();
-    for (const int row : g_choicesIndex.entries(choices, category)) {
-        const QStringList fields = entryFields(choices.at(row));
-        if (!Same(fields[0], category))
-            continue;
+    forEachEntry(g_choicesIndex, choices, PopupMenu2->Text(), [&](const QStringList &fields) {
         const QStringList conversions = fields.mid(1);
         popconvert->AddRows(conversions);
         Listbox2->AddRows(conversions);
-    }
+        return false;
+    });
     popconvert->setListIndex(0);
     Listbox2->setListIndex(0);
 }
@@ -219,20 +284,9 @@ void Window1::popconvert_Change()
 {
     if (popconvert->ListCount() == 0)
         return;
-    const QString category = PopupMenu2->Text();
-    const QString conversion = popconvert->Text();
-    for (const int row : g_changeitIndex.entries(changeit, category)) {
-        const QStringList fields = entryFields(changeit.at(row));
-        if (!Same(fields[0], category))
-            continue;
-        for (qsizetype k = 1; k < fields.size(); ++k) {
-            const QString &field = fields[k];
-            if (Same(NthField(field, ":", 1), conversion)) {
-                convertit = NthField(field, ":", 2);
-                return;
-            }
-        }
-    }
+    QString factor;
+    if (findFactor(changeit, PopupMenu2->Text(), popconvert->Text(), factor))
+        convertit = factor;
 }
 
 bool Window1::popconvert_MouseDown(int, int)

@@ -170,6 +170,56 @@ TEST_F(ConvertTablesTest, TextsAsTheDocumentHasThem)
     EXPECT_EQ(w.changeit, (QStringList{"Length & more;a<b>c:*1;:;d->e: /2 ", ""}));
 }
 
+// The load chooses every category in turn before the first one in sorted
+// order: what those choices leave behind stays. Here the first category
+// has no conversions, the last one read has none whose value can be found
+// (the ":" inside its text ends the text early), and one in between has a
+// conversion that needs a wider chooser.
+TEST_F(ConvertTablesTest, TheLoadKeepsWhatChoosingEachCategoryLeaves)
+{
+    writeConvert(convertFile(category("Zeta", sub("z-&gt;y", "*5")) +
+                             category("Mid", sub("mmmmmm-&gt;x", "*7") + sub("m-&gt;n", "*8")) +
+                             category("Last", sub("p:q-&gt;r", "*9")) + category("aaa empty", "")));
+    Window1 &w = open();
+    EXPECT_EQ(rows(w.PopupMenu2), (QStringList{"aaa empty", "Last", "Mid", "Zeta"}));
+    EXPECT_EQ(w.popconvert->ListCount(), 0);
+    EXPECT_EQ(w.Listbox2->ListCount(), 0);
+    EXPECT_EQ(w.convertit, "*7");
+
+    // Both conversion controls are already as wide as any category's
+    // conversions need: choosing each again widens nothing.
+    const int menu = w.popconvert->width();
+    const int list = w.Listbox2->width();
+    EXPECT_GT(menu, QFontMetrics(w.popconvert->font()).horizontalAdvance("mmmmmm->x"));
+    for (int i = w.PopupMenu2->ListCount() - 1; i >= 0; --i)
+        w.PopupMenu2->setListIndex(i);
+    EXPECT_EQ(w.popconvert->width(), menu);
+    EXPECT_EQ(w.Listbox2->width(), list);
+}
+
+// The file is read as UTF-8 whatever its declaration says; a malformed
+// sequence becomes U+FFFD rather than failing the load.
+TEST_F(ConvertTablesTest, TheFileIsReadAsUtf8)
+{
+    const QList<std::pair<QByteArray, QString>> cases = {
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Conversions><Category><Name>Caf\xC3\xA9</Name>"
+         "</Category></Conversions>",
+         QString::fromUtf8("Caf\xC3\xA9")},
+        {"\xEF\xBB\xBF<Conversions><Category><Name>Bom</Name></Category></Conversions>", "Bom"},
+        {"<Conversions><Category><Name>Bad \xFF byte</Name></Category></Conversions>",
+         QString("Bad ") + QChar(0xFFFD) + " byte"},
+    };
+    for (const auto &[text, name] : cases) {
+        SCOPED_TRACE(name.toStdString());
+        writeConvert(text);
+        Window1 &w = open();
+        EXPECT_TRUE(box.services.messages.isEmpty());
+        EXPECT_EQ(w.choices, QStringList{name});
+        EXPECT_EQ(rows(w.PopupMenu2), QStringList{name});
+        delete Window1::existing();
+    }
+}
+
 TEST_F(ConvertTablesTest, ARootWithoutCategoriesEmptiesTheChoosers)
 {
     writeConvert(convertFile(" stray text "));

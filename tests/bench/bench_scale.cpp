@@ -17,10 +17,9 @@ namespace {
 constexpr int kCategories = 1250;  // and 8 times as many
 constexpr int kRecords = 7500;     // and 8 times as many
 constexpr double kLoadBoundMs = 500;
-// Loading 10,000 categories aims at the same half second and takes about that
-// here, so its check allows twice as much: the lists measure their rows, and a
-// busy machine must not fail the run. How the time grows is checked as well.
-constexpr double kConvertLoadBoundMs = 2 * kLoadBoundMs;
+// Loading 10,000 categories aims at the same half second; it takes about
+// 0.2 s here, the category names measured for the menu's width among it.
+constexpr double kConvertLoadBoundMs = kLoadBoundMs;
 
 // Each size is timed as the better of two runs (the same number for both),
 // so that both sizes are measured alike: a first run also pays for fetching
