@@ -25,14 +25,16 @@ constexpr double kConvertLoadBoundMs = kLoadBoundMs;
 // so that both sizes are measured alike: a first run also pays for fetching
 // fresh memory.
 
-// n categories of five conversions each, their names out of order.
+// n categories of five conversions each, their names out of order. The names
+// have the same length at every size, so that each costs the lists the same
+// to measure.
 QByteArray convertFile(int n)
 {
     QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Conversions>\r";
     for (int i = 0; i < n; ++i) {
         const int k = int((i * 7919LL) % n);
-        x += "<Category editable=\"y\" date=\"7/15/09\" author=\"XJK\">\r<Name>Unit set " + QByteArray::number(k) +
-             "</Name>\r<List>\r";
+        x += "<Category editable=\"y\" date=\"7/15/09\" author=\"XJK\">\r<Name>Unit set " +
+             QByteArray::number(k).rightJustified(5, '0') + "</Name>\r<List>\r";
         for (int j = 0; j < 5; ++j)
             x += "<SubList editable=\"y\" date=\"7/15/09\" convert=\"*" + QByteArray::number(j + 2) + "\">u" +
                  QByteArray::number(j) + "-&gt;v" + QByteArray::number(j) + "</SubList>\r";
