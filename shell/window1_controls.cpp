@@ -58,17 +58,20 @@ T *Window1::make(T *&slot, const char *name, QWidget *parent, Args &&...args)
 
 void Window1::CreateControls()
 {
+    if (!BevelButton1)
+        createTargetControls();
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
     _CreateControls3();
     _CreateControls4();
     // A control too narrow for its caption grows where nothing stands beside it.
-    fitCaptions(m_canvas);
+    fitCaptions(m_canvas, m_targetOpened ? BevelButton1 : nullptr);
 }
 
-// The target view, the left panel and its Settings page.
-void Window1::_CreateControls0()
+// The controls of the target view, and the hidden ones made before them, so
+// that a window shown as the target first keeps the creation order.
+void Window1::createTargetControls()
 {
     QWidget *win = m_canvas;
     auto at = [this](QWidget *w, int l, int t, int wd, int h) { place(w, m_canvas, l, t, wd, h); };
@@ -93,6 +96,13 @@ void Window1::_CreateControls0()
     make(ImageWell1, "ImageWell1", win);
     at(ImageWell1, 2, 28, 62, 62);
     ImageWell1->setImage(target());
+}
+
+// The rest of the target view, the left panel and its Settings page.
+void Window1::_CreateControls0()
+{
+    QWidget *win = m_canvas;
+    auto at = [this](QWidget *w, int l, int t, int wd, int h) { place(w, m_canvas, l, t, wd, h); };
 
     make(StaticText7, "StaticText7", win);
     at(StaticText7, 14, 113, 74, 86);
