@@ -348,6 +348,7 @@ private:
     void CreateControls();
     // The controls the 64 x 96 target shows, and those made before them.
     void createTargetControls();
+    void createEditField1();
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();

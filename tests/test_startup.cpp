@@ -59,6 +59,11 @@ QStringList snapshot(Window1 &w)
     }
     for (QObject *o : w.canvas()->children())
         out << "stacked " + o->objectName();
+    // The order Tab goes through the controls; the hidden calculation field,
+    // never shown, is never reached.
+    for (QWidget *f = w.nextInFocusChain(); f && f != &w; f = f->nextInFocusChain())
+        if (f != w.EditField1 && !w.EditField1->isAncestorOf(f))
+            out << "focus " + f->objectName();
     return out;
 }
 
@@ -84,7 +89,7 @@ TEST_F(StartupTest, TheTargetAloneFirstThenTheWholeWindowOnceItIsPainted)
     EXPECT_EQ(w.Width(), 64);
     EXPECT_EQ(w.Height(), 96);
     EXPECT_EQ(w.windowTitle(), "VELARNO");
-    EXPECT_EQ(w.controlNames(), (QStringList{"PushButton1", "EditField1", "BevelButton1", "ImageWell1"}));
+    EXPECT_EQ(w.controlNames(), (QStringList{"PushButton1", "BevelButton1", "ImageWell1"}));
     EXPECT_EQ(w.ImageWell1->Image(), target());
     EXPECT_EQ(w.BevelButton1->Caption(), "Action");
     EXPECT_EQ(w.BevelButton1->MenuCount(), 6);
