@@ -208,6 +208,11 @@ Window1::Window1(bool targetOnly) : QWidget(nullptr), m_targetOnly(targetOnly)
         return;
     }
     CreateControls();
+    bindHandlers();
+}
+
+void Window1::bindHandlers()
+{
     bindShellHandlers();
     bindQueryHandlers();
     bindReferenceHandlers();
@@ -229,10 +234,7 @@ void Window1::complete()
             if (auto *c = qobject_cast<QWidget *>(o);
                 c && c->isHidden() && !c->testAttribute(Qt::WA_WState_ExplicitShowHide))
                 c->show();
-    bindShellHandlers();
-    bindQueryHandlers();
-    bindReferenceHandlers();
-    bindCalculatorHandlers();
+    bindHandlers();
     openControls();
     Event_Open();
 }

@@ -361,6 +361,7 @@ private:
     T *make(T *&slot, const char *name, QWidget *parent, Args &&...args);
     // Each part of the program binds the handlers it defines, in its own
     // folder; building the window binds them after every control is made.
+    void bindHandlers();
     void bindShellHandlers();
     void bindQueryHandlers();
     void bindReferenceHandlers();
