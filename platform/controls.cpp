@@ -207,10 +207,10 @@ void growToFit(QWidget *w, int needed)
         w->resize(width, w->height());
 }
 
-void fitCaptions(QWidget *root)
+void fitCaptions(QWidget *root, const QWidget *fitted)
 {
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->isWindow())
+        if (w->isWindow() || w == fitted)
             continue;
         if (dynamic_cast<PushButton *>(w) || dynamic_cast<RadioButton *>(w) || dynamic_cast<CheckBox *>(w) ||
             dynamic_cast<StaticText *>(w) || dynamic_cast<BevelButton *>(w) || dynamic_cast<PopupMenu *>(w) ||

@@ -333,7 +333,8 @@ int captionWidth(const QWidget *w);
 // its container's edge, the frame it stands in, or the nearest control to its
 // right at the same height; never beyond its maximum width.
 void growToFit(QWidget *w, int needed);
-// growToFit for every captioned control and list inside root.
-void fitCaptions(QWidget *root);
+// growToFit for every captioned control and list inside root, but `fitted`,
+// one fitted before.
+void fitCaptions(QWidget *root, const QWidget *fitted = nullptr);
 
 } // namespace vx

@@ -4,14 +4,27 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QUrl>
 
 namespace vx {
 namespace {
 Services *g_replacement = nullptr;
 SoundEffects *g_sounds = nullptr;
+
+// The sound module's maker of effects, loaded at the first sound; nullptr when
+// the module is missing. The module is installed in "lib/velarnix" beside the
+// folder that holds the executable, and stays loaded.
+using NewSoundEffect = QObject *(*)(const QString &);
+NewSoundEffect newSoundEffect()
+{
+    static const NewSoundEffect make = [] {
+        QLibrary module(QCoreApplication::applicationDirPath() + "/../lib/velarnix/libvelarnix_sound.so");
+        return reinterpret_cast<NewSoundEffect>(module.resolve("velarnix_newSoundEffect"));
+    }();
+    return make;
+}
 } // namespace
 
 SoundEffects::SoundEffects() : m_previous(g_sounds) { g_sounds = this; }
@@ -24,10 +37,12 @@ void SoundEffects::play(const QString &path)
 {
     auto &effect = m_effects[path];
     if (!effect) {
-        effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
+        const NewSoundEffect make = newSoundEffect();
+        if (!make)
+            return;
+        effect.reset(make(path));
     }
-    effect->play();
+    QMetaObject::invokeMethod(effect.get(), "play");
 }
 
 void Services::msgBox(const QString &text)

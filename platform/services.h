@@ -6,7 +6,7 @@
 #include <map>
 #include <memory>
 
-class QSoundEffect;
+class QObject;
 
 namespace vx {
 
@@ -50,7 +50,7 @@ public:
 
 private:
     SoundEffects *m_previous;
-    std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;
+    std::map<QString, std::unique_ptr<QObject>> m_effects;
 };
 
 // A sound loaded from a file; playing goes through the services.

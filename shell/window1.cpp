@@ -3,11 +3,13 @@
 #include "shell/menubar.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 namespace vx {
@@ -91,10 +93,74 @@ void acceptAsCopy(QDropEvent *e)
     }
 }
 
+// Completes a window shown as the target: once the target has been painted,
+// and before any input reaches the program, since every handler expects the
+// whole window. Lives as long as the window is incomplete.
+class TargetCompleter : public QObject {
+public:
+    TargetCompleter(Window1 *w, std::function<void()> complete)
+        : QObject(w), m_window(w), m_complete(std::move(complete))
+    {
+        w->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
+        // Should the target never be painted (a minimised start), the window
+        // is completed all the same.
+        QTimer::singleShot(kLatest, this, [this] { m_complete(); });
+    }
+    // Called once the window is complete; it may be from within this
+    // object's own filter, hence the deferred deletion.
+    void done()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        m_window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::Paint:
+            // Right after this paint has reached the screen.
+            if (o == m_window && !m_painted) {
+                m_painted = true;
+                QTimer::singleShot(0, this, [this] { m_complete(); });
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            m_complete();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLatest = 1000;
+    Window1 *m_window;
+    std::function<void()> m_complete;
+    bool m_painted = false;
+};
+
+QPointer<TargetCompleter> g_completer;
+
 } // namespace
 
 Window1 &Window1::instance()
 {
+    if (g_window1 && !g_window1->isComplete())
+        g_window1->complete();
     if (!g_window1) {
         g_window1 = new Window1;
         g_window1->openControls();
@@ -103,9 +169,26 @@ Window1 &Window1::instance()
     return *g_window1;
 }
 
+Window1 &Window1::showTarget()
+{
+    if (!g_window1) {
+        g_window1 = new Window1(true);
+        // The target's look: its size, and the mode button fitted to its
+        // caption and given its menu, as the opening leaves them.
+        Window1 &w = *g_window1;
+        growToFit(w.BevelButton1, captionWidth(w.BevelButton1));
+        w.BevelButton1_Open();
+        w.m_targetOpened = true;
+        w.setSize(64, 96);
+        g_completer = new TargetCompleter(&w, [&w] { w.complete(); });
+    }
+    g_window1->show();
+    return *g_window1;
+}
+
 Window1 *Window1::existing() { return g_window1.data(); }
 
-Window1::Window1() : QWidget(nullptr)
+Window1::Window1(bool targetOnly) : QWidget(nullptr), m_targetOnly(targetOnly)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     fmt = QStringLiteral("\"0.0#############e+##\"");
@@ -120,11 +203,40 @@ Window1::Window1() : QWidget(nullptr)
     tabclk = 0;
     knum3.clear();
     Layout();
+    if (targetOnly) {
+        createTargetControls();
+        return;
+    }
     CreateControls();
+    bindHandlers();
+}
+
+void Window1::bindHandlers()
+{
     bindShellHandlers();
     bindQueryHandlers();
     bindReferenceHandlers();
     bindCalculatorHandlers();
+}
+
+void Window1::complete()
+{
+    if (!m_targetOnly)
+        return;
+    m_targetOnly = false;
+    if (g_completer && g_completer->parent() == this)
+        g_completer->done();
+    CreateControls();
+    // Controls made in a window already shown stay hidden until shown; those
+    // not hidden on purpose are shown as the window's showing would have.
+    if (isVisible())
+        for (QObject *o : m_canvas->children())
+            if (auto *c = qobject_cast<QWidget *>(o);
+                c && c->isHidden() && !c->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                c->show();
+    bindHandlers();
+    openControls();
+    Event_Open();
 }
 
 Window1::~Window1() = default;
@@ -173,7 +285,7 @@ QObject *Window1::controlObject(const QString &name) const { return m_byName.val
 void Window1::openControls()
 {
     // Every control's open handler runs before the window's own.
-    if (BevelButton1->Open)
+    if (BevelButton1->Open && !m_targetOpened)
         BevelButton1->Open();
     if (TabPanel1->Open)
         TabPanel1->Open();
@@ -195,6 +307,7 @@ void Window1::AcceptTextDrop()
 
 void Window1::closeEvent(QCloseEvent *e)
 {
+    complete();
     if (Listbox3->Close)
         Listbox3->Close();
     QWidget::closeEvent(e);

@@ -27,6 +27,13 @@ class Window1 : public QWidget {
 public:
     // The open main window; made (and opened) on first use.
     static Window1 &instance();
+    // Shows the main window as the 64 x 96 target, made with only the target's
+    // controls so that it appears at once; the rest of the window and its
+    // opening follow right after the target's first paint, and sooner when
+    // anything needs them (input, a drop, instance(), closing).
+    static Window1 &showTarget();
+    // Whether every control is made and the opening has run.
+    bool isComplete() const { return !m_targetOnly; }
     // The open main window, or nullptr when there is none.
     static Window1 *existing();
 
@@ -336,19 +343,25 @@ protected:
     void dropEvent(QDropEvent *e) override;
 
 private:
-    Window1();
+    explicit Window1(bool targetOnly = false);
     void Layout();
     void CreateControls();
+    // The controls the 64 x 96 target shows, and those made before them.
+    void createTargetControls();
+    void createEditField1();
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();
     void _CreateControls3();
     void _CreateControls4();
     void openControls();
+    // Makes, binds and opens what a window shown as the target left for later.
+    void complete();
     template <typename T, typename... Args>
     T *make(T *&slot, const char *name, QWidget *parent, Args &&...args);
     // Each part of the program binds the handlers it defines, in its own
     // folder; building the window binds them after every control is made.
+    void bindHandlers();
     void bindShellHandlers();
     void bindQueryHandlers();
     void bindReferenceHandlers();
@@ -358,6 +371,9 @@ private:
     QStringList m_names;
     QMap<QString, QObject *> m_byName;
     bool m_acceptTextDrop = false;
+    bool m_targetOnly = false;
+    // BevelButton1 was fitted to its caption and opened with the target.
+    bool m_targetOpened = false;
 };
 
 } // namespace vx

@@ -58,17 +58,30 @@ T *Window1::make(T *&slot, const char *name, QWidget *parent, Args &&...args)
 
 void Window1::CreateControls()
 {
+    if (!BevelButton1) {
+        createTargetControls();
+    } else if (!EditField1) {
+        // A window shown as the target first makes its hidden calculation
+        // field now, in its place in the creation order. (Its place in the
+        // focus chain does not matter: it is never shown, so Tab skips it.)
+        createEditField1();
+        m_names.move(m_names.indexOf("EditField1"), m_names.indexOf("BevelButton1"));
+        EditField1->stackUnder(BevelButton1);
+    }
     _CreateControls0();
     _CreateControls1();
     _CreateControls2();
     _CreateControls3();
     _CreateControls4();
     // A control too narrow for its caption grows where nothing stands beside it.
-    fitCaptions(m_canvas);
+    fitCaptions(m_canvas, m_targetOpened ? BevelButton1 : nullptr);
 }
 
-// The target view, the left panel and its Settings page.
-void Window1::_CreateControls0()
+// The controls of the target view, and the hidden ones made before them, so
+// that a window shown as the target first keeps the creation order; but the
+// hidden calculation field, a text area whose making loads the fonts, waits
+// until the target is shown.
+void Window1::createTargetControls()
 {
     QWidget *win = m_canvas;
     auto at = [this](QWidget *w, int l, int t, int wd, int h) { place(w, m_canvas, l, t, wd, h); };
@@ -78,10 +91,8 @@ void Window1::_CreateControls0()
     PushButton1->setText("RUN");
     PushButton1->setVisible(false);
 
-    make(EditField1, "EditField1", win);
-    at(EditField1, 14, 320, 52, 22);
-    EditField1->setVisible(false);
-    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!m_targetOnly)
+        createEditField1();
 
     make(BevelButton1, "BevelButton1", win);
     at(BevelButton1, 2, 1, 60, 22);
@@ -93,6 +104,21 @@ void Window1::_CreateControls0()
     make(ImageWell1, "ImageWell1", win);
     at(ImageWell1, 2, 28, 62, 62);
     ImageWell1->setImage(target());
+}
+
+void Window1::createEditField1()
+{
+    make(EditField1, "EditField1", m_canvas);
+    place(EditField1, m_canvas, 14, 320, 52, 22);
+    EditField1->setVisible(false);
+    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+// The rest of the target view, the left panel and its Settings page.
+void Window1::_CreateControls0()
+{
+    QWidget *win = m_canvas;
+    auto at = [this](QWidget *w, int l, int t, int wd, int h) { place(w, m_canvas, l, t, wd, h); };
 
     make(StaticText7, "StaticText7", win);
     at(StaticText7, 14, 113, 74, 86);

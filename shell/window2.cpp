@@ -124,8 +124,7 @@ void Window2::handOver()
 {
     m_handedOver = true;
     hide();
-    Window1 &main = Window1::instance();
-    main.show();
+    Window1::showTarget();
     close();
 }
 

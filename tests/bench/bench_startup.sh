@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up, from exec to the mapped 64 x 96 target, against a bare Qt window
 # of the same size measured in the same run. The aim is at most 1.5 times
-# the bare window; today the target takes 2 to 2.6 times as long, so the
-# check fails beyond 3 times, which still catches a start-up that slows.
+# the bare window; today the target takes 1.2 to 1.6 times as long, and a
+# burst of load on a busy machine has shown 1.9, so the check fails beyond 2
+# times, which still catches a start-up that slows.
 # Run it on an X display of its own (under xvfb-run); each program is started
 # several times, alternately, and its quickest start counts, so that a busy
 # machine does not decide the outcome.
@@ -44,5 +45,5 @@ printf '%-52s %10.1f ms\n' "Velarnix target, exec to mapped" "$best_velarnix"
 awk -v v="$best_velarnix" -v b="$best_bare" 'BEGIN {
   r = v / b
   printf "%-52s %10.2f x\n", "Velarnix against the bare window", r
-  if (r > 3) { printf "start-up takes %.2f times a bare window, more than 3\n", r > "/dev/stderr"; exit 1 }
+  if (r > 2) { printf "start-up takes %.2f times a bare window, more than 2\n", r > "/dev/stderr"; exit 1 }
 }'
