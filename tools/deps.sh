@@ -2,7 +2,7 @@
 # Installs what building, running and testing Velarnix needs on Debian 12.
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config
-      qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
+      qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libfontconfig-dev
       libgtest-dev libbenchmark-dev
       clang libclang-rt-14-dev
       xvfb xauth xclip xdotool units)
