@@ -1,5 +1,7 @@
 #pragma once
 // Reading the data files as XML streams, in one pass.
+#include <QBuffer>
+#include <QByteArrayView>
 #include <QXmlStreamReader>
 
 namespace vx {
@@ -28,5 +30,27 @@ inline bool isTextNode(const QXmlStreamReader &r)
 {
     return r.tokenType() == QXmlStreamReader::Characters && (r.isCDATA() || !r.text().trimmed().isEmpty());
 }
+
+// A stream reader over bytes that stay where they are, names read as they
+// stand (no namespace processing).
+class BytesStream {
+public:
+    explicit BytesStream(QByteArrayView bytes)
+        : m_bytes(QByteArray::fromRawData(bytes.data(), bytes.size())), m_buffer(&m_bytes)
+    {
+        m_buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&m_buffer);
+        reader.setNamespaceProcessing(false);
+    }
+    BytesStream(const BytesStream &) = delete;
+    BytesStream &operator=(const BytesStream &) = delete;
+
+private:
+    QByteArray m_bytes;
+    QBuffer m_buffer;
+
+public:
+    QXmlStreamReader reader;
+};
 
 } // namespace vx

@@ -2,6 +2,7 @@
 // a primary term (a row of Listbox4), and knum3 keeps, at the same index, the
 // further words of every key that begins with it.
 #include "platform/folders.h"
+#include "platform/plainxml.h"
 #include "platform/text.h"
 #include "platform/xmlstream.h"
 #include "reference/physical_keys.h"
@@ -13,58 +14,101 @@
 
 namespace vx {
 
-PhysicalKeys readPhysicalKeys(QIODevice *xml)
-{
+namespace {
+
+// Gathers the keys from the elements and texts of the document, in order,
+// whichever reader hands them over.
+class KeyCollector {
+public:
     PhysicalKeys out;
-    QXmlStreamReader r(xml);
-    r.setNamespaceProcessing(false);
-    int depth = 0;         // of the element being read; the root is 1
+
+    void start(int depth, QStringView tag)
+    {
+        if (depth == 1) {
+            out.root = tag.toString();
+        } else if (depth == 2) {
+            inRecord = tag == u"Category";
+            keyed = false;
+        } else if (depth == 3 && inRecord && !keyed && tag == u"Key") {
+            keyed = inKey = true;
+            key.clear();
+        }
+    }
+    void end(int depth)
+    {
+        if (depth == 3 && inKey) {
+            inKey = false;
+            if (key.isEmpty())
+                out.everyRecordKeyed = false;
+            else if (out.everyRecordKeyed)
+                out.keys.append(key);
+        } else if (depth == 2 && inRecord) {
+            inRecord = false;
+            if (!keyed)
+                out.everyRecordKeyed = false;
+        }
+    }
+    // Whether the next text is wanted, for `text` to add it; comments,
+    // instructions and unresolved entity references add nothing, as in the
+    // document's text of an element.
+    bool wantsText() const { return inKey && out.everyRecordKeyed; }
+    void text(QStringView t) { key += t; }
+
+private:
     bool inRecord = false; // inside one of the root's Category elements
     bool keyed = false;    // the record's first Key has begun
     bool inKey = false;    // inside that Key, at any depth
     QString key;
+};
+
+} // namespace
+
+PhysicalKeys readPhysicalKeys(QByteArrayView xml)
+{
+    {
+        KeyCollector keys;
+        const bool read = plainxml::scan(xml, [&](plainxml::Token token, int depth, QByteArrayView tag,
+                                                  QByteArrayView raw) {
+            if (token == plainxml::Token::StartElement) {
+                keys.start(depth, QString::fromLatin1(tag));
+            } else if (token == plainxml::Token::EndElement) {
+                keys.end(depth);
+            } else if (keys.wantsText()) {
+                const QString t = plainxml::decode(raw);
+                if (plainxml::isTextNode(t))
+                    keys.text(t);
+            }
+        });
+        if (read) {
+            keys.out.wellFormed = true;
+            return keys.out;
+        }
+    }
+
+    KeyCollector keys;
+    BytesStream stream(xml);
+    QXmlStreamReader &r = stream.reader;
+    int depth = 0; // of the element being read; the root is 1
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
-            ++depth;
-            if (depth == 1) {
-                out.root = r.qualifiedName().toString();
-            } else if (depth == 2) {
-                inRecord = r.qualifiedName() == u"Category";
-                keyed = false;
-            } else if (depth == 3 && inRecord && !keyed && r.qualifiedName() == u"Key") {
-                keyed = inKey = true;
-                key.clear();
-            }
+            keys.start(++depth, r.qualifiedName());
             break;
         case QXmlStreamReader::EndElement:
-            if (depth == 3 && inKey) {
-                inKey = false;
-                if (key.isEmpty())
-                    out.everyRecordKeyed = false;
-                else if (out.everyRecordKeyed)
-                    out.keys.append(key);
-            } else if (depth == 2 && inRecord) {
-                inRecord = false;
-                if (!keyed)
-                    out.everyRecordKeyed = false;
-            }
-            --depth;
+            keys.end(depth--);
             break;
         case QXmlStreamReader::Characters:
-            // Comments, instructions and unresolved entity references add
-            // nothing, as in the document's text of an element.
-            if (inKey && out.everyRecordKeyed && isTextNode(r))
-                key += r.text();
+            if (keys.wantsText() && isTextNode(r))
+                keys.text(r.text());
             break;
         default:
             break;
         }
     }
-    out.wellFormed = !r.hasError();
-    if (!out.wellFormed)
-        out.keys.clear();
-    return out;
+    if (r.hasError())
+        return PhysicalKeys{};
+    keys.out.wellFormed = true;
+    return keys.out;
 }
 
 QString Window1::clean(const QString &s)
@@ -116,7 +160,7 @@ void Window1::TabPanel2_Open()
     // The document keeps only the root element: the opening asks no more than
     // whether the file could be read. A text that does not parse leaves it
     // empty rather than half read.
-    PhysicalKeys read = readPhysicalKeys(&file);
+    PhysicalKeys read = readPhysicalKeys(plainxml::FileBytes(file).bytes());
     file.close();
     doc = std::make_unique<QDomDocument>();
     if (!read.wellFormed)

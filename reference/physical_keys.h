@@ -1,6 +1,6 @@
 #pragma once
 // The keys of physicaldata.txt as the Search page's term index takes them.
-#include <QIODevice>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +17,7 @@ struct PhysicalKeys {
     bool everyRecordKeyed = true; // no record ended the list early
 };
 
-// Reads the whole text in one pass, a piece at a time, without building a
-// document.
-PhysicalKeys readPhysicalKeys(QIODevice *xml);
+// Reads the whole text in one pass, without building a document.
+PhysicalKeys readPhysicalKeys(QByteArrayView xml);
 
 } // namespace vx

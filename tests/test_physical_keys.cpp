@@ -3,7 +3,6 @@
 // that is not XML.
 #include "reference/physical_keys.h"
 
-#include <QBuffer>
 #include <QDomDocument>
 #include <gtest/gtest.h>
 
@@ -33,12 +32,7 @@ PhysicalKeys throughTheDocument(const QByteArray &xml)
     return k;
 }
 
-PhysicalKeys throughTheStream(QByteArray xml)
-{
-    QBuffer buffer(&xml);
-    buffer.open(QIODevice::ReadOnly);
-    return readPhysicalKeys(&buffer);
-}
+PhysicalKeys throughTheStream(const QByteArray &xml) { return readPhysicalKeys(xml); }
 
 QByteArray records(const QByteArray &inside) { return "<PhysicalData>" + inside + "</PhysicalData>"; }
 
@@ -100,6 +94,28 @@ TEST(PhysicalKeysTest, TheStreamReadsWhatTheDocumentHolds)
         {"]]> in text", keyed("a]]>b"), {}},
         {"control character", keyed("a\x01"), {}},
         {"bad UTF-8", keyed("\xff\xfe"), {}},
+        {"overlong UTF-8", keyed("\xc0\xaf"), {}},
+        {"a surrogate in UTF-8", keyed("\xed\xa0\x80"), {}},
+        {"U+FFFE", keyed("\xef\xbf\xbe"), {}},
+        {"a C1 control", keyed("\xc2\x85"), {}},
+        {"characters beyond the basic plane", keyed("\xf0\x9f\x98\x80 &#x1F600;"), {}},
+        {"unfinished reference", keyed("a &amp b"), {}},
+        {"empty character reference", keyed("a &#x; b"), {}},
+        {"reference to no character", keyed("a &#0; b"), {}},
+        {"upper-case hexadecimal mark", keyed("a &#X41; b"), {}},
+        {"reference to a carriage return", keyed("a&#13;b"), {"a\rb"}},
+        {"one attribute twice", records("<Category a='1' a='2'><Key>k</Key></Category>"), {}},
+        {"attributes run together", records("<Category a='1'b='2'><Key>k</Key></Category>"), {}},
+        {"unquoted attribute", records("<Category a=1><Key>k</Key></Category>"), {}},
+        {"< in an attribute", records("<Category a='<'><Key>k</Key></Category>"), {}},
+        {"reference in an attribute", records("<Category a='&amp;&#65;'><Key>k</Key></Category>"), {"k"}},
+        {"end tag of another element", records("<Category><Key>k</Value></Category>"), {}},
+        {"text after the root", keyed("k") + " x", {}},
+        {"blanks around the root", "\r\n " + keyed("k") + "\r\n\t", {}},
+        {"a declaration after blanks", " <?xml version=\"1.0\"?>" + keyed("k"), {}},
+        {"names with colons, digits, dots and dashes",
+         "<p:Data><Category><Key>k<a.b-1 x:y='1'/></Key></Category></p:Data>", {"k"}},
+        {"a name that starts with a digit", records("<Category><1>k</1></Category>"), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
