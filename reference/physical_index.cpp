@@ -22,7 +22,7 @@ class KeyCollector {
 public:
     PhysicalKeys out;
 
-    void start(int depth, QStringView tag)
+    void start(int depth, QAnyStringView tag)
     {
         if (depth == 1) {
             out.root = tag.toString();
@@ -70,7 +70,7 @@ PhysicalKeys readPhysicalKeys(QByteArrayView xml)
         const bool read = plainxml::scan(xml, [&](plainxml::Token token, int depth, QByteArrayView tag,
                                                   QByteArrayView raw) {
             if (token == plainxml::Token::StartElement) {
-                keys.start(depth, QString::fromLatin1(tag));
+                keys.start(depth, QLatin1StringView(tag));
             } else if (token == plainxml::Token::EndElement) {
                 keys.end(depth);
             } else if (keys.wantsText()) {

@@ -24,26 +24,68 @@ struct Record {
     QString value; // the same of its first Value
 };
 
+// Literal: the key holds the whole term. Smart: that, or the key holds every
+// blank-separated piece of the term (`pieces`), anywhere and in any order. A
+// term with nothing in it finds nothing.
+bool matches(const QString &key, const QString &term, const QStringList *pieces)
+{
+    if (InStr(key, term) > 0)
+        return true;
+    if (!pieces)
+        return false;
+    bool any = false;
+    for (const QString &piece : *pieces) {
+        if (piece.isEmpty())
+            continue;
+        if (InStr(key, piece) == 0)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// What a search keeps of the records: the number and value of each that
+// its term matches.
+struct Hits {
+    const QString &term;
+    const QStringList *pieces; // of the term, for a smart search
+    QList<std::pair<qsizetype, QString>> found;
+    qsizetype values = 0; // their length together
+
+    void restart()
+    {
+        found.clear();
+        values = 0;
+    }
+    void take(qsizetype index, Record &&record)
+    {
+        if (!matches(record.key, term, pieces))
+            return;
+        values += record.value.size();
+        found.append({index, std::move(record.value)});
+    }
+};
+
 // Gathers the records from the nodes of the document, in order, whichever
-// reader hands them over: of each of the root's Category elements, the first
-// node inside its first Key and its first Value.
+// reader hands them over, each as soon as it ends: of each of the root's
+// Category elements, the first node inside its first Key and its first
+// Value.
 class RecordCollector {
 public:
-    explicit RecordCollector(QList<Record> &out) : m_out(out) {}
+    explicit RecordCollector(Hits &out) : m_out(out) {}
 
-    void start(int depth, QStringView tag)
+    void start(int depth, QAnyStringView tag)
     {
         if (m_field) {
             node(depth - 1, {});
         } else if (depth == 2) {
             m_inRecord = tag == u"Category";
-            if (m_inRecord)
-                m_out.append(Record{});
+            m_record = Record{};
             m_key = m_value = false;
         } else if (depth == 3 && m_inRecord && ((tag == u"Key" && !m_key) || (tag == u"Value" && !m_value))) {
             const bool isKey = tag == u"Key";
             (isKey ? m_key : m_value) = true;
-            m_field = isKey ? &m_out.last().key : &m_out.last().value;
+            m_field = isKey ? &m_record.key : &m_record.value;
             m_first = true;
         }
     }
@@ -51,7 +93,9 @@ public:
     {
         if (depth == 3)
             m_field = nullptr;
-        else if (depth == 2)
+        else if (depth == 2 && m_inRecord)
+            m_out.take(m_count++, std::move(m_record));
+        if (depth == 2)
             m_inRecord = false;
     }
     // Whether a node standing in an element at `depth` may be the first of a
@@ -68,7 +112,9 @@ public:
     }
 
 private:
-    QList<Record> &m_out;
+    Hits &m_out;
+    qsizetype m_count = 0;   // records ended so far
+    Record m_record;         // the one being read
     bool m_inRecord = false; // inside one of the root's Category elements
     bool m_key = false;      // the record's first Key has begun
     bool m_value = false;    // and its first Value
@@ -76,11 +122,11 @@ private:
     bool m_first = false;       // and its first node is still to come
 };
 
-// The records of the physical data: the root's Category elements, in file
-// order. Read from the file in one pass, as a file of many thousands of
-// records would take long to build as a document; false when the text is not
-// well-formed XML.
-bool readRecords(QFile &file, QList<Record> &out)
+// The records of the physical data, the root's Category elements, handed to
+// `out` in file order. Read from the file in one pass, as a file of many
+// thousands of records would take long to build as a document, or even to
+// hold as a list; false when the text is not well-formed XML.
+bool readRecords(QFile &file, Hits &out)
 {
     const plainxml::FileBytes bytes(file);
     {
@@ -88,7 +134,7 @@ bool readRecords(QFile &file, QList<Record> &out)
         const bool read = plainxml::scan(bytes.bytes(), [&](plainxml::Token token, int depth, QByteArrayView tag,
                                                             QByteArrayView raw) {
             if (token == plainxml::Token::StartElement) {
-                records.start(depth, QString::fromLatin1(tag));
+                records.start(depth, QLatin1StringView(tag));
             } else if (token == plainxml::Token::EndElement) {
                 records.end(depth);
             } else if (records.wantsNode(depth)) {
@@ -101,7 +147,7 @@ bool readRecords(QFile &file, QList<Record> &out)
             return true;
     }
 
-    out.clear();
+    out.restart();
     RecordCollector records(out);
     BytesStream stream(bytes.bytes());
     QXmlStreamReader &r = stream.reader;
@@ -134,26 +180,6 @@ bool readRecords(QFile &file, QList<Record> &out)
     return !r.hasError();
 }
 
-// Literal: the key holds the whole term. Smart: that, or the key holds every
-// blank-separated piece of the term (`pieces`), anywhere and in any order. A
-// term with nothing in it finds nothing.
-bool matches(const QString &key, const QString &term, const QStringList *pieces)
-{
-    if (InStr(key, term) > 0)
-        return true;
-    if (!pieces)
-        return false;
-    bool any = false;
-    for (const QString &piece : *pieces) {
-        if (piece.isEmpty())
-            continue;
-        if (InStr(key, piece) == 0)
-            return false;
-        any = true;
-    }
-    return any;
-}
-
 // The search has no data: the clipboard and the log say why, and the short
 // sound plays.
 void reportNoData(Window1 &w, const QString &why)
@@ -175,27 +201,33 @@ void Window1::physical(const QString &s)
         reportNoData(*this, kMissing);
         return;
     }
-    QList<Record> records;
+    const bool smart = RadioButton5->Value();
+    const QStringList pieces = smart ? Split(s, " ") : QStringList();
+    Hits hits{s, smart ? &pieces : nullptr, {}};
     // The reader itself takes every line ending in the file as a line feed.
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(file, records)) {
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(file, hits)) {
         reportNoData(*this, kUnreadable);
         return;
     }
     file.close();
 
-    const bool smart = RadioButton5->Value();
-    const QStringList pieces = smart ? Split(s, " ") : QStringList();
+    // The answer is built here, each piece copied once, and added to
+    // EditField1 at once: the lines are the same, and no handler runs on that
+    // field's changes.
     const QString tag = QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-";
-    // The answer is built here and added to EditField1 at once: the lines are
-    // the same, and no handler runs on that field's changes.
-    const bool first = EditField1->Text().isEmpty();
+    bool first = EditField1->Text().isEmpty(); // the term leads the first line
     QString found;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (!matches(records.at(i).key, s, smart ? &pieces : nullptr))
-            continue;
-        const QString prefix = first && found.isEmpty() ? s : QStringLiteral("\t");
-        found += EndOfLine() + prefix + ": " + ReplaceLineEndings(records.at(i).value, EndOfLine()) + "\t" + tag +
-                 Str(std::int64_t(i)) + ")";
+    found.reserve(hits.values + hits.found.size() * (s.size() + tag.size() + 25));
+    for (const auto &[i, value] : std::as_const(hits.found)) {
+        found += EndOfLine();
+        found += first ? s : QStringLiteral("\t");
+        first = false;
+        found += u": ";
+        found += ReplaceLineEndings(value, EndOfLine());
+        found += u'\t';
+        found += tag;
+        found += Str(std::int64_t(i));
+        found += u')';
     }
     EditField1->AppendText(found);
 }
