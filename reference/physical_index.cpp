@@ -2,7 +2,6 @@
 // a primary term (a row of Listbox4), and knum3 keeps, at the same index, the
 // further words of every key that begins with it.
 #include "platform/folders.h"
-#include "platform/plainxml.h"
 #include "platform/text.h"
 #include "platform/xmlstream.h"
 #include "reference/physical_keys.h"
@@ -16,12 +15,12 @@ namespace vx {
 
 namespace {
 
-// Gathers the keys from the elements and texts of the document, in order,
-// whichever reader hands them over.
+// Gathers the keys from what the document holds, in order.
 class KeyCollector {
 public:
     PhysicalKeys out;
 
+    void restart() { *this = KeyCollector(); }
     void start(int depth, QAnyStringView tag)
     {
         if (depth == 1) {
@@ -48,11 +47,14 @@ public:
                 out.everyRecordKeyed = false;
         }
     }
-    // Whether the next text is wanted, for `text` to add it; comments,
-    // instructions and unresolved entity references add nothing, as in the
-    // document's text of an element.
-    bool wantsText() const { return inKey && out.everyRecordKeyed; }
-    void text(QStringView t) { key += t; }
+    bool wantsNode(int) const { return inKey && out.everyRecordKeyed; }
+    // Comments, instructions and unresolved entity references add nothing,
+    // as in the document's text of an element.
+    void node(int, QStringView text, bool isText)
+    {
+        if (isText)
+            key += text;
+    }
 
 private:
     bool inRecord = false; // inside one of the root's Category elements
@@ -65,47 +67,8 @@ private:
 
 PhysicalKeys readPhysicalKeys(QByteArrayView xml)
 {
-    {
-        KeyCollector keys;
-        const bool read = plainxml::scan(xml, [&](plainxml::Token token, int depth, QByteArrayView tag,
-                                                  QByteArrayView raw) {
-            if (token == plainxml::Token::StartElement) {
-                keys.start(depth, QLatin1StringView(tag));
-            } else if (token == plainxml::Token::EndElement) {
-                keys.end(depth);
-            } else if (keys.wantsText()) {
-                const QString t = plainxml::decode(raw);
-                if (plainxml::isTextNode(t))
-                    keys.text(t);
-            }
-        });
-        if (read) {
-            keys.out.wellFormed = true;
-            return keys.out;
-        }
-    }
-
     KeyCollector keys;
-    BytesStream stream(xml);
-    QXmlStreamReader &r = stream.reader;
-    int depth = 0; // of the element being read; the root is 1
-    while (!r.atEnd()) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement:
-            keys.start(++depth, r.qualifiedName());
-            break;
-        case QXmlStreamReader::EndElement:
-            keys.end(depth--);
-            break;
-        case QXmlStreamReader::Characters:
-            if (keys.wantsText() && isTextNode(r))
-                keys.text(r.text());
-            break;
-        default:
-            break;
-        }
-    }
-    if (r.hasError())
+    if (!readDocument(xml, keys))
         return PhysicalKeys{};
     keys.out.wellFormed = true;
     return keys.out;

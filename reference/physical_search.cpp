@@ -74,10 +74,18 @@ class RecordCollector {
 public:
     explicit RecordCollector(Hits &out) : m_out(out) {}
 
+    void restart()
+    {
+        m_out.restart();
+        m_count = 0;
+        m_inRecord = m_key = m_value = m_first = false;
+        m_field = nullptr;
+    }
+
     void start(int depth, QAnyStringView tag)
     {
         if (m_field) {
-            node(depth - 1, {});
+            node(depth - 1, {}, false);
         } else if (depth == 2) {
             m_inRecord = tag == u"Category";
             m_record = Record{};
@@ -103,7 +111,7 @@ public:
     bool wantsNode(int depth) const { return m_field && m_first && depth == 3; }
     // A text, a comment or an instruction gives its text, anything else
     // nothing.
-    void node(int depth, QStringView text)
+    void node(int depth, QStringView text, bool)
     {
         if (!wantsNode(depth))
             return;
@@ -128,56 +136,8 @@ private:
 // hold as a list; false when the text is not well-formed XML.
 bool readRecords(QFile &file, Hits &out)
 {
-    const plainxml::FileBytes bytes(file);
-    {
-        RecordCollector records(out);
-        const bool read = plainxml::scan(bytes.bytes(), [&](plainxml::Token token, int depth, QByteArrayView tag,
-                                                            QByteArrayView raw) {
-            if (token == plainxml::Token::StartElement) {
-                records.start(depth, QLatin1StringView(tag));
-            } else if (token == plainxml::Token::EndElement) {
-                records.end(depth);
-            } else if (records.wantsNode(depth)) {
-                const QString text = plainxml::decode(raw);
-                if (plainxml::isTextNode(text))
-                    records.node(depth, text);
-            }
-        });
-        if (read)
-            return true;
-    }
-
-    out.restart();
     RecordCollector records(out);
-    BytesStream stream(bytes.bytes());
-    QXmlStreamReader &r = stream.reader;
-    int depth = 0; // of the element being read; the root is 1
-    while (!r.atEnd()) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement:
-            records.start(++depth, r.qualifiedName());
-            break;
-        case QXmlStreamReader::EndElement:
-            records.end(depth--);
-            break;
-        case QXmlStreamReader::Characters:
-            if (isTextNode(r))
-                records.node(depth, r.text());
-            break;
-        case QXmlStreamReader::Comment:
-            records.node(depth, r.text());
-            break;
-        case QXmlStreamReader::ProcessingInstruction:
-            records.node(depth, r.processingInstructionData());
-            break;
-        case QXmlStreamReader::EntityReference:
-            records.node(depth, {});
-            break;
-        default:
-            break;
-        }
-    }
-    return !r.hasError();
+    return readDocument(plainxml::FileBytes(file).bytes(), records);
 }
 
 // The search has no data: the clipboard and the log say why, and the short
