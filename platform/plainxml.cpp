@@ -112,7 +112,7 @@ static const char *characters(const char *p, const char *end, char quote)
         const auto c = static_cast<unsigned char>(*p);
         if (c == '<')
             return quote ? nullptr : p;
-        if (c == quote)
+        if (quote && c == quote)
             return p;
         if (c >= 0x80) {
             const int n = utf8(reinterpret_cast<const unsigned char *>(p), reinterpret_cast<const unsigned char *>(end));

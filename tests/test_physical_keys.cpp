@@ -1,38 +1,15 @@
-// Reading the keys of physicaldata.txt as a stream gives what the XML document
-// model gives: the same texts, the same records and the same verdict on a text
-// that is not XML.
+// Reading the keys of physicaldata.txt in one pass, without a document, gives
+// what the XML document model gives: the same texts, the same records and the
+// same verdict on a text that is not XML.
+#include "physicalkeys_document.h"
 #include "reference/physical_keys.h"
 
-#include <QDomDocument>
 #include <gtest/gtest.h>
 
 using namespace vx;
+using velarnix_test::physicalKeysThroughTheDocument;
 
 namespace {
-
-// The term index's reading through the document model.
-PhysicalKeys throughTheDocument(const QByteArray &xml)
-{
-    PhysicalKeys k;
-    QDomDocument doc;
-    if (!doc.setContent(xml))
-        return k;
-    k.wellFormed = true;
-    const QDomElement root = doc.documentElement();
-    k.root = root.tagName();
-    for (QDomElement cat = root.firstChildElement("Category"); !cat.isNull();
-         cat = cat.nextSiblingElement("Category")) {
-        const QDomElement key = cat.firstChildElement("Key");
-        if (key.isNull() || key.text().isEmpty()) {
-            k.everyRecordKeyed = false;
-            break;
-        }
-        k.keys.append(key.text());
-    }
-    return k;
-}
-
-PhysicalKeys throughTheStream(const QByteArray &xml) { return readPhysicalKeys(xml); }
 
 QByteArray records(const QByteArray &inside) { return "<PhysicalData>" + inside + "</PhysicalData>"; }
 
@@ -43,7 +20,7 @@ QByteArray keyed(const QByteArray &key)
 
 } // namespace
 
-TEST(PhysicalKeysTest, TheStreamReadsWhatTheDocumentHolds)
+TEST(PhysicalKeysTest, OnePassReadsWhatTheDocumentHolds)
 {
     const QByteArray entities = "<!DOCTYPE PhysicalData [<!ENTITY e \"hello\"><!ENTITY sp \"  \"><!ENTITY el "
                                 "\"<i> in </i>\">]>";
@@ -93,6 +70,7 @@ TEST(PhysicalKeysTest, TheStreamReadsWhatTheDocumentHolds)
         {"empty", "", {}},
         {"]]> in text", keyed("a]]>b"), {}},
         {"control character", keyed("a\x01"), {}},
+        {"a NUL byte", keyed(QByteArray("a\0b", 3)), {}},
         {"bad UTF-8", keyed("\xff\xfe"), {}},
         {"overlong UTF-8", keyed("\xc0\xaf"), {}},
         {"a surrogate in UTF-8", keyed("\xed\xa0\x80"), {}},
@@ -119,8 +97,8 @@ TEST(PhysicalKeysTest, TheStreamReadsWhatTheDocumentHolds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const PhysicalKeys dom = throughTheDocument(c.xml);
-        const PhysicalKeys stream = throughTheStream(c.xml);
+        const PhysicalKeys dom = physicalKeysThroughTheDocument(c.xml);
+        const PhysicalKeys stream = readPhysicalKeys(c.xml);
         EXPECT_EQ(stream.wellFormed, dom.wellFormed);
         if (!dom.wellFormed)
             continue;
