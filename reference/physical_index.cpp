@@ -81,11 +81,10 @@ QString Window1::clean(const QString &s)
     // same places, many times faster.
     const bool ascii = std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x80; });
     auto replace = [&](const char *find) {
-        const QString f = QString::fromLatin1(find);
         if (ascii)
-            t.replace(f, QStringLiteral(" "));
+            t.replace(QLatin1StringView(find), QLatin1StringView(" "));
         else
-            t = ReplaceAll(t, f, QStringLiteral(" "));
+            t = ReplaceAll(t, QString::fromLatin1(find), QStringLiteral(" "));
     };
     for (const char *filler : {" of ", " the ", " from ", " for ", " a "})
         replace(filler);
