@@ -68,7 +68,7 @@ private:
 PhysicalKeys readPhysicalKeys(QByteArrayView xml)
 {
     KeyCollector keys;
-    if (!readDocument(xml, keys))
+    if (!readDocument(xml, keys, WellFormed::AsDocument))
         return PhysicalKeys{};
     keys.out.wellFormed = true;
     return keys.out;

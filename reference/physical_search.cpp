@@ -137,7 +137,7 @@ private:
 bool readRecords(QFile &file, Hits &out)
 {
     RecordCollector records(out);
-    return readDocument(plainxml::FileBytes(file).bytes(), records);
+    return readDocument(plainxml::FileBytes(file).bytes(), records, WellFormed::AsStream);
 }
 
 // The search has no data: the clipboard and the log say why, and the short

@@ -94,6 +94,9 @@ TEST(PhysicalKeysTest, OnePassReadsWhatTheDocumentHolds)
         {"names with colons, digits, dots and dashes",
          "<p:Data><Category><Key>k<a.b-1 x:y='1'/></Key></Category></p:Data>", {"k"}},
         {"a name that starts with a digit", records("<Category><1>k</1></Category>"), {}},
+        {"a document type inside the root", records("<!DOCTYPE x><Category><Key>k</Key></Category>"), {}},
+        {"a document type after the root", keyed("k") + "<!DOCTYPE x>", {}},
+        {"two document types", "<!DOCTYPE P><!DOCTYPE P>" + keyed("k"), {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
