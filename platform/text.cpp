@@ -506,6 +506,9 @@ QString RTrim(const QString &s)
 
 QString ReplaceLineEndings(const QString &s, const QString &eol)
 {
+    // Line feeds alone, to stay line feeds: the text itself, not a copy.
+    if (eol == u"\n" && !s.contains(u'\r'))
+        return s;
     QString r;
     r.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {

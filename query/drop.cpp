@@ -13,6 +13,8 @@
 #include "shell/resources.h"
 #include "shell/window1.h"
 
+#include <QStringBuilder>
+
 namespace vx {
 
 void query::answer(Window1 &w, const QString &t, Asker who)
@@ -92,7 +94,8 @@ void query::answer(Window1 &w, const QString &t, Asker who)
         const QString found = w.EditField1->Text();
         if (!found.isEmpty()) {
             Services::get().setClipboardText(found);
-            appendLog(w, "Output:" + found);
+            // One copy of what may be a long answer.
+            appendLogEntry(w, QStringLiteral("Output:") % found % EndOfLine());
             if (!dropped)
                 calculator::showResultRows(w, found);
             Services::get().beep();

@@ -1,6 +1,7 @@
 // The physical-data search: the data file is read anew for every search, so a
 // file replaced while the program runs is searched as it is now.
 #include "platform/folders.h"
+#include "platform/plainxml.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/xmlstream.h"
@@ -23,80 +24,17 @@ struct Record {
     QString value; // the same of its first Value
 };
 
-// What the document holds as the first node inside the element just
-// started: a text, a comment or an instruction gives its text, anything else
-// nothing. Reads up to and including the element's end.
-QString firstNodeText(QXmlStreamReader &r)
-{
-    QString text;
-    bool first = true;
-    readElement(r, [&](QXmlStreamReader::TokenType token, int depth) {
-        if (depth != 1 || !first)
-            return;
-        if (isTextNode(r) || token == QXmlStreamReader::Comment)
-            text = r.text().toString();
-        else if (token == QXmlStreamReader::ProcessingInstruction)
-            text = r.processingInstructionData().toString();
-        else if (token != QXmlStreamReader::StartElement && token != QXmlStreamReader::EntityReference)
-            return;
-        first = false;
-    });
-    return text;
-}
-
-// The records of the physical data: the root's Category elements, in file
-// order. Read from the file as a stream, in one pass, as a file of many
-// thousands of records would take long to build as a document or even to
-// hold as a whole; false when the text is not well-formed XML.
-bool readRecords(QIODevice *file, QList<Record> &out)
-{
-    QXmlStreamReader r(file);
-    r.setNamespaceProcessing(false);
-    int depth = 0;         // of the element being read; the root is 1
-    bool inRecord = false; // inside one of the root's Category elements
-    bool key = false;      // the record's first Key has been read
-    bool value = false;    // and its first Value
-    while (!r.atEnd()) {
-        switch (r.readNext()) {
-        case QXmlStreamReader::StartElement: {
-            ++depth;
-            const QStringView tag = r.qualifiedName();
-            if (depth == 2) {
-                inRecord = tag == u"Category";
-                if (inRecord)
-                    out.append(Record{});
-                key = value = false;
-            } else if (depth == 3 && inRecord && ((tag == u"Key" && !key) || (tag == u"Value" && !value))) {
-                const bool isKey = tag == u"Key";
-                (isKey ? key : value) = true;
-                (isKey ? out.last().key : out.last().value) = firstNodeText(r);
-                --depth;
-            }
-            break;
-        }
-        case QXmlStreamReader::EndElement:
-            if (depth == 2)
-                inRecord = false;
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return !r.hasError();
-}
-
 // Literal: the key holds the whole term. Smart: that, or the key holds every
-// blank-separated piece of the term, anywhere and in any order. A term with
-// nothing in it finds nothing.
-bool matches(const QString &key, const QString &term, bool smart)
+// blank-separated piece of the term (`pieces`), anywhere and in any order. A
+// term with nothing in it finds nothing.
+bool matches(const QString &key, const QString &term, const QStringList *pieces)
 {
     if (InStr(key, term) > 0)
         return true;
-    if (!smart)
+    if (!pieces)
         return false;
     bool any = false;
-    for (const QString &piece : Split(term, " ")) {
+    for (const QString &piece : *pieces) {
         if (piece.isEmpty())
             continue;
         if (InStr(key, piece) == 0)
@@ -104,6 +42,102 @@ bool matches(const QString &key, const QString &term, bool smart)
         any = true;
     }
     return any;
+}
+
+// What a search keeps of the records: the number and value of each that
+// its term matches.
+struct Hits {
+    const QString &term;
+    const QStringList *pieces; // of the term, for a smart search
+    QList<std::pair<qsizetype, QString>> found;
+    qsizetype values = 0; // their length together
+
+    void restart()
+    {
+        found.clear();
+        values = 0;
+    }
+    void take(qsizetype index, Record &&record)
+    {
+        if (!matches(record.key, term, pieces))
+            return;
+        values += record.value.size();
+        found.append({index, std::move(record.value)});
+    }
+};
+
+// Gathers the records from the nodes of the document, in order, whichever
+// reader hands them over, each as soon as it ends: of each of the root's
+// Category elements, the first node inside its first Key and its first
+// Value.
+class RecordCollector {
+public:
+    explicit RecordCollector(Hits &out) : m_out(out) {}
+
+    void restart()
+    {
+        m_out.restart();
+        m_count = 0;
+        m_inRecord = m_key = m_value = m_first = false;
+        m_field = nullptr;
+    }
+
+    void start(int depth, QAnyStringView tag)
+    {
+        if (m_field) {
+            node(depth - 1, {}, false);
+        } else if (depth == 2) {
+            m_inRecord = tag == u"Category";
+            m_record = Record{};
+            m_key = m_value = false;
+        } else if (depth == 3 && m_inRecord && ((tag == u"Key" && !m_key) || (tag == u"Value" && !m_value))) {
+            const bool isKey = tag == u"Key";
+            (isKey ? m_key : m_value) = true;
+            m_field = isKey ? &m_record.key : &m_record.value;
+            m_first = true;
+        }
+    }
+    void end(int depth)
+    {
+        if (depth == 3)
+            m_field = nullptr;
+        else if (depth == 2 && m_inRecord)
+            m_out.take(m_count++, std::move(m_record));
+        if (depth == 2)
+            m_inRecord = false;
+    }
+    // Whether a node standing in an element at `depth` may be the first of a
+    // field.
+    bool wantsNode(int depth) const { return m_field && m_first && depth == 3; }
+    // A text, a comment or an instruction gives its text, anything else
+    // nothing.
+    void node(int depth, QStringView text, bool)
+    {
+        if (!wantsNode(depth))
+            return;
+        *m_field = text.toString();
+        m_first = false;
+    }
+
+private:
+    Hits &m_out;
+    qsizetype m_count = 0;   // records ended so far
+    Record m_record;         // the one being read
+    bool m_inRecord = false; // inside one of the root's Category elements
+    bool m_key = false;      // the record's first Key has begun
+    bool m_value = false;    // and its first Value
+    QString *m_field = nullptr; // inside one of them, at any depth
+    bool m_first = false;       // and its first node is still to come
+};
+
+// The records of the physical data, the root's Category elements, handed to
+// `out` in file order. Read from the file in one pass, as a file of many
+// thousands of records would take long to build as a document, or even to
+// hold as a list; false when the text is not well-formed XML.
+bool readRecords(QFile &file, Hits &out)
+{
+    RecordCollector records(out);
+    return readDocument(plainxml::FileBytes(file).bytes(), records, WellFormed::AsStream);
 }
 
 // The search has no data: the clipboard and the log say why, and the short
@@ -127,23 +161,35 @@ void Window1::physical(const QString &s)
         reportNoData(*this, kMissing);
         return;
     }
-    QList<Record> records;
+    const bool smart = RadioButton5->Value();
+    const QStringList pieces = smart ? Split(s, " ") : QStringList();
+    Hits hits{s, smart ? &pieces : nullptr, {}};
     // The reader itself takes every line ending in the file as a line feed.
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(&file, records)) {
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(file, hits)) {
         reportNoData(*this, kUnreadable);
         return;
     }
     file.close();
 
-    const bool smart = RadioButton5->Value();
+    // The answer is built here, each piece copied once, and added to
+    // EditField1 at once: the lines are the same, and no handler runs on that
+    // field's changes.
     const QString tag = QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-";
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const QString prefix = EditField1->Text().isEmpty() ? s : QStringLiteral("\t");
-        if (!matches(records.at(i).key, s, smart))
-            continue;
-        const QString value = ReplaceLineEndings(records.at(i).value, EndOfLine());
-        EditField1->AppendText(EndOfLine() + prefix + ": " + value + "\t" + tag + Str(std::int64_t(i)) + ")");
+    bool first = EditField1->Text().isEmpty(); // the term leads the first line
+    QString found;
+    found.reserve(hits.values + hits.found.size() * (s.size() + tag.size() + 25));
+    for (const auto &[i, value] : std::as_const(hits.found)) {
+        found += EndOfLine();
+        found += first ? s : QStringLiteral("\t");
+        first = false;
+        found += u": ";
+        found += ReplaceLineEndings(value, EndOfLine());
+        found += u'\t';
+        found += tag;
+        found += Str(std::int64_t(i));
+        found += u')';
     }
+    EditField1->AppendText(found);
 }
 
 } // namespace vx

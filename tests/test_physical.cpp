@@ -1,6 +1,7 @@
 // The physical-data search over a data file of the test's own and, when it
 // is there, over the program's real data file.
 #include "fakes.h"
+#include "platform/plainxml.h"
 #include "shell/window1.h"
 #include "window_harness.h"
 
@@ -167,6 +168,33 @@ TEST_F(PhysicalTest, KeysAndValuesAsTheDocumentHasThem)
     EXPECT_TRUE(search("after", false).isEmpty());
     EXPECT_TRUE(search("bold", false).isEmpty());
     EXPECT_TRUE(search("second", false).isEmpty());
+}
+
+// A file of plain elements, text and references is read by a quicker route
+// than one with comments: both give the same records.
+TEST_F(PhysicalTest, APlainFileGivesWhatTheFullReadingGives)
+{
+    const QByteArray plain =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PhysicalData>\r"
+        "<Category a=\"1\" b='2'><Key>zeta &amp; eta&#x21;</Key><Value>v0 &lt;1&gt;\r\nline\rend</Value></Category>\r"
+        "<Category><Key>   <b>zeta bold</b> zeta tail</Key><Value>v1</Value></Category>"
+        "<Category><Key>zeta first</Key><Key>zeta second</Key><Value>v2a</Value><Value>v2b</Value></Category>"
+        "<Other><Key>zeta other</Key><Value>not a record</Value></Other>"
+        "<Category><Value>v3 without key</Value></Category>"
+        "<Category><Key>zeta <i>x</i></Key><Value>&#160;<i>v</i>v4</Value></Category>"
+        "<Category ><Key >zeta \xc2\xb5</Key><Value>\xc2\xb5m</Value ></Category>\r\n"
+        "</PhysicalData>\r\n";
+    ASSERT_TRUE(plainxml::scan(plain, [](auto...) {}));
+    const QString expected = QString::fromUtf8("\nzeta: v0 <1>\nline\nend\t(3-0)"
+                                               "\n\t: v2a\t(3-2)"
+                                               "\n\t: \t(3-4)"
+                                               "\n\t: \xc2\xb5m\t(3-5)");
+    for (const QByteArray &file : {plain, plain + "<!--the full reading-->"}) {
+        writeDataFile(box, "physicaldata.txt", file);
+        EXPECT_EQ(search("zeta", false), expected);
+        EXPECT_EQ(search("eta!", false), "\neta!: v0 <1>\nline\nend\t(3-0)");
+        EXPECT_TRUE(search("tail", false).isEmpty());
+    }
 }
 
 TEST_F(PhysicalTest, MissingFileIsReported)

@@ -120,7 +120,7 @@ int main(int argc, char **argv)
         const double i1 = buildTermIndex(box, w, kRecords, 2);
         const double i8 = buildTermIndex(box, w, 8 * kRecords, 2);
         report.figure("term index, 7,500 records", i1);
-        report.figure("term index, 60,000 records", i8);
+        report.within("term index, 60,000 records", i8, kLoadBoundMs);
         report.linear("term index building", i1, i8);
 
         const double s1 = searchAll(box, w, kRecords, 2);

@@ -1,6 +1,8 @@
 // libFuzzer entry for physicaldata.txt: the Search page's term index built
 // from it, then searches, smart and literal, that read it anew.
 #include "fuzz_window.h"
+#include "physicalkeys_document.h"
+#include "reference/physical_keys.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,8 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     vx::Window1 &w = velarnix_fuzz::window();
     velarnix_fuzz::beginInput();
-    velarnix_fuzz::writeFile(velarnix_fuzz::sandboxFile("appdata/VLXSupport", "physicaldata.txt"),
-                             QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    velarnix_fuzz::writeFile(velarnix_fuzz::sandboxFile("appdata/VLXSupport", "physicaldata.txt"), bytes);
+    require(velarnix_test::sameKeys(vx::readPhysicalKeys(bytes), velarnix_test::physicalKeysThroughTheDocument(bytes)),
+            "the keys read as the document model reads them");
 
     w.knum3.clear();
     w.Listbox4->DeleteAllRows();
