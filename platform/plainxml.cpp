@@ -222,13 +222,10 @@ bool isTextNode(QStringView text)
 
 FileBytes::FileBytes(QFile &file)
 {
-    const qint64 size = file.size();
-    if (const uchar *mapped = size > 0 ? file.map(0, size) : nullptr) {
-        m_bytes = QByteArrayView(reinterpret_cast<const char *>(mapped), qsizetype(size));
-    } else {
-        m_copy = file.readAll();
-        m_bytes = m_copy;
-    }
+    // Read, not mapped: a mapped file that another program cuts short while
+    // it is read would end this program instead of failing the read.
+    m_copy = file.readAll();
+    m_bytes = m_copy;
 }
 
 } // namespace vx::plainxml

@@ -100,8 +100,7 @@ bool scan(QByteArrayView xml, Visit visit)
     return rootDone && detail::space(p, end) == end;
 }
 
-// The whole of an open file, mapped where the system allows (no copy; the
-// pages are the system's file cache), else read.
+// The whole of an open file, read into memory.
 class FileBytes {
 public:
     explicit FileBytes(QFile &file);

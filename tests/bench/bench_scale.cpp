@@ -10,7 +10,8 @@
 
 using namespace vx;
 using namespace velarnix_test;
-using velarnix_bench::bestMs;
+using velarnix_bench::bestTimes;
+using velarnix_bench::Times;
 
 namespace {
 
@@ -55,10 +56,10 @@ QByteArray physicalFile(int n)
 }
 
 // The conversion loader over a fresh file, from a window without its rows.
-double loadConversions(Sandbox &box, Window1 &w, int n, int runs)
+Times loadConversions(Sandbox &box, Window1 &w, int n, int runs)
 {
     writeDataFile(box, "convert.txt", convertFile(n));
-    return bestMs(
+    return bestTimes(
         runs,
         [&] {
             w.choices.clear();
@@ -73,10 +74,10 @@ double loadConversions(Sandbox &box, Window1 &w, int n, int runs)
         [&] { w.PopupMenu2_Open(); });
 }
 
-double buildTermIndex(Sandbox &box, Window1 &w, int n, int runs)
+Times buildTermIndex(Sandbox &box, Window1 &w, int n, int runs)
 {
     writeDataFile(box, "physicaldata.txt", physicalFile(n));
-    return bestMs(
+    return bestTimes(
         runs,
         [&] {
             w.knum3.clear();
@@ -86,16 +87,23 @@ double buildTermIndex(Sandbox &box, Window1 &w, int n, int runs)
         [&] { w.TabPanel2_Open(); });
 }
 
-// A drop in Physical Data mode that every record answers.
-double searchAll(Sandbox &box, Window1 &w, int n, int runs)
+// A drop in Physical Data mode that every record answers, each onto an empty
+// log: the answer adds a log line for every record, and both sizes must find
+// the log alike (what a line costs on a long log is checked elsewhere).
+Times searchAll(Sandbox &box, Window1 &w, int n, int runs)
 {
     writeDataFile(box, "physicaldata.txt", physicalFile(n));
     chooseMode(w, "Physical Data");
     bool answered = true;
-    const double ms = bestMs(
-        runs, [&] { box.services.clipboard.clear(); }, [&] { drop(w, "speed"); },
+    const Times t = bestTimes(
+        runs,
+        [&] {
+            box.services.clipboard.clear();
+            w.EditField2->setText(QString());
+        },
+        [&] { drop(w, "speed"); },
         [&] { answered = answered && box.services.clipboard.count('\n') == n; });
-    return answered ? ms : 1e9;
+    return answered ? t : Times{1e9, 1e9};
 }
 
 } // namespace
@@ -111,23 +119,23 @@ int main(int argc, char **argv)
         writeDataFile(box, "physicaldata.txt", physicalFile(10));
         Window1 &w = Window1::instance();
 
-        const double c1 = loadConversions(box, w, kCategories, 2);
-        const double c8 = loadConversions(box, w, 8 * kCategories, 2);
-        report.figure("convert.txt, 1,250 categories", c1);
-        report.within("convert.txt, 10,000 categories", c8, kConvertLoadBoundMs);
-        report.linear("convert.txt loading", c1, c8);
+        const Times c1 = loadConversions(box, w, kCategories, 2);
+        const Times c8 = loadConversions(box, w, 8 * kCategories, 2);
+        report.figure("convert.txt, 1,250 categories", c1.wallMs);
+        report.within("convert.txt, 10,000 categories", c8.wallMs, kConvertLoadBoundMs);
+        report.linear("convert.txt loading", c1.cpuMs, c8.cpuMs);
 
-        const double i1 = buildTermIndex(box, w, kRecords, 2);
-        const double i8 = buildTermIndex(box, w, 8 * kRecords, 2);
-        report.figure("term index, 7,500 records", i1);
-        report.within("term index, 60,000 records", i8, kLoadBoundMs);
-        report.linear("term index building", i1, i8);
+        const Times i1 = buildTermIndex(box, w, kRecords, 2);
+        const Times i8 = buildTermIndex(box, w, 8 * kRecords, 2);
+        report.figure("term index, 7,500 records", i1.wallMs);
+        report.within("term index, 60,000 records", i8.wallMs, kLoadBoundMs);
+        report.linear("term index building", i1.cpuMs, i8.cpuMs);
 
-        const double s1 = searchAll(box, w, kRecords, 2);
-        const double s8 = searchAll(box, w, 8 * kRecords, 2);
-        report.figure("search answered by 7,500 records", s1);
-        report.within("search answered by 60,000 records", s8, kLoadBoundMs);
-        report.linear("search", s1, s8);
+        const Times s1 = searchAll(box, w, kRecords, 2);
+        const Times s8 = searchAll(box, w, 8 * kRecords, 2);
+        report.figure("search answered by 7,500 records", s1.wallMs);
+        report.within("search answered by 60,000 records", s8.wallMs, kLoadBoundMs);
+        report.linear("search", s1.cpuMs, s8.cpuMs);
 
         delete Window1::existing();
     }

@@ -7,26 +7,50 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <time.h>
 
 namespace velarnix_bench {
 
-// The shortest of `runs` runs of `work`, in milliseconds; `prepare` runs
-// before each one and `check` after it, both untimed.
-inline double bestMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
-                     const std::function<void()> &check = nullptr)
+// How long a piece of work took: on the clock, and on the processor for the
+// calling thread alone, which leaves out whatever else the machine was doing.
+struct Times {
+    double wallMs = std::numeric_limits<double>::max();
+    double cpuMs = std::numeric_limits<double>::max();
+};
+
+inline double threadCpuMs()
 {
-    double best = std::numeric_limits<double>::max();
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The shortest of `runs` runs of `work`, each time taken on its own;
+// `prepare` runs before each one and `check` after it, both untimed.
+inline Times bestTimes(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
+                       const std::function<void()> &check = nullptr)
+{
+    Times best;
     for (int i = 0; i < runs; ++i) {
         if (prepare)
             prepare();
         QElapsedTimer t;
+        const double cpu0 = threadCpuMs();
         t.start();
         work();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+        best.wallMs = std::min(best.wallMs, double(t.nsecsElapsed()) / 1e6);
+        best.cpuMs = std::min(best.cpuMs, threadCpuMs() - cpu0);
         if (check)
             check();
     }
     return best;
+}
+
+// The same, on the clock only, in milliseconds.
+inline double bestMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
+                     const std::function<void()> &check = nullptr)
+{
+    return bestTimes(runs, prepare, work, check).wallMs;
 }
 
 // Collects the figures and the bounds they miss.
@@ -50,7 +74,9 @@ public:
         }
     }
 
-    // Eight times the work may take at most twelve times as long.
+    // Eight times the work may take at most twelve times as long. Give the
+    // processor times: the clock also counts other programs' turns, which at
+    // these short times can change the ratio by half.
     void linear(const std::string &name, double smallMs, double largeMs)
     {
         growth(name, smallMs, largeMs, 12.0, "for 8 times the work");
