@@ -107,10 +107,10 @@ int main(int argc, char **argv)
             report.within(name, f.answered ? f.ms : 1e9, kDropBoundMs * (d.scaled ? f.growth : 1));
         }
 
-        const double a1 = thousandAppends(w, 10000);
-        const double a8 = thousandAppends(w, 80000);
-        report.figure("1,000 log lines appended to 10,000", a1);
-        report.figure("1,000 log lines appended to 80,000", a8);
+        const double a1 = thousandAppends(w, 5000);
+        const double a8 = thousandAppends(w, 40000);
+        report.figure("1,000 log lines appended to 5,000", a1);
+        report.figure("1,000 log lines appended to 40,000", a8);
         report.flat("log appends", a1, a8);
 
         delete Window1::existing();

@@ -7,6 +7,10 @@
 #include "window_harness.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <vector>
 
 using namespace vx;
 using namespace velarnix_test;
@@ -21,10 +25,6 @@ constexpr double kLoadBoundMs = 500;
 // Loading 10,000 categories aims at the same half second; it takes about
 // 0.2 s here, the category names measured for the menu's width among it.
 constexpr double kConvertLoadBoundMs = kLoadBoundMs;
-
-// Each size is timed as the better of two runs (the same number for both),
-// so that both sizes are measured alike: a first run also pays for fetching
-// fresh memory.
 
 // n categories of five conversions each, their names out of order. The names
 // have the same length at every size, so that each costs the lists the same
@@ -55,12 +55,25 @@ QByteArray physicalFile(int n)
     return x + "</PhysicalData>";
 }
 
-// The conversion loader over a fresh file, from a window without its rows.
-Times loadConversions(Sandbox &box, Window1 &w, int n, int runs)
+const QByteArray &madePhysicalFile(int n)
 {
-    writeDataFile(box, "convert.txt", convertFile(n));
+    static std::map<int, QByteArray> made; // each size is made once
+    QByteArray &file = made[n];
+    if (file.isEmpty())
+        file = physicalFile(n);
+    return file;
+}
+
+// The conversion loader over a fresh file, from a window without its rows.
+Times loadConversions(Sandbox &box, Window1 &w, int n)
+{
+    static std::map<int, QByteArray> made; // each size is made once
+    QByteArray &file = made[n];
+    if (file.isEmpty())
+        file = convertFile(n);
+    writeDataFile(box, "convert.txt", file);
     return bestTimes(
-        runs,
+        1,
         [&] {
             w.choices.clear();
             w.changeit.clear();
@@ -74,11 +87,11 @@ Times loadConversions(Sandbox &box, Window1 &w, int n, int runs)
         [&] { w.PopupMenu2_Open(); });
 }
 
-Times buildTermIndex(Sandbox &box, Window1 &w, int n, int runs)
+Times buildTermIndex(Sandbox &box, Window1 &w, int n)
 {
-    writeDataFile(box, "physicaldata.txt", physicalFile(n));
+    writeDataFile(box, "physicaldata.txt", madePhysicalFile(n));
     return bestTimes(
-        runs,
+        1,
         [&] {
             w.knum3.clear();
             w.doc.reset();
@@ -90,13 +103,13 @@ Times buildTermIndex(Sandbox &box, Window1 &w, int n, int runs)
 // A drop in Physical Data mode that every record answers, each onto an empty
 // log: the answer adds a log line for every record, and both sizes must find
 // the log alike (what a line costs on a long log is checked elsewhere).
-Times searchAll(Sandbox &box, Window1 &w, int n, int runs)
+Times searchAll(Sandbox &box, Window1 &w, int n)
 {
-    writeDataFile(box, "physicaldata.txt", physicalFile(n));
+    writeDataFile(box, "physicaldata.txt", madePhysicalFile(n));
     chooseMode(w, "Physical Data");
     bool answered = true;
     const Times t = bestTimes(
-        runs,
+        1,
         [&] {
             box.services.clipboard.clear();
             w.EditField2->setText(QString());
@@ -104,6 +117,32 @@ Times searchAll(Sandbox &box, Window1 &w, int n, int runs)
         [&] { drop(w, "speed"); },
         [&] { answered = answered && box.services.clipboard.count('\n') == n; });
     return answered ? t : Times{1e9, 1e9};
+}
+
+// The work timed at n and at 8n: the best times of each size and how the
+// work grows. The sizes are timed in turn, in three pairs: this machine's
+// speed drifts by as much as half over seconds, and the two runs of a pair
+// meet the same speed, so the middle one of the pairs' ratios of processor
+// time (which leaves out other programs' turns) tells how the work grows.
+struct Scaling {
+    Times small, large;
+    double growth = 0;
+};
+
+Scaling scaling(int n, const std::function<Times(int)> &once)
+{
+    Scaling s;
+    std::vector<double> growths;
+    for (int pair = 0; pair < 3; ++pair) {
+        const Times a = once(n);
+        const Times b = once(8 * n);
+        s.small = {std::min(s.small.wallMs, a.wallMs), std::min(s.small.cpuMs, a.cpuMs)};
+        s.large = {std::min(s.large.wallMs, b.wallMs), std::min(s.large.cpuMs, b.cpuMs)};
+        growths.push_back(velarnix_bench::Report::ratio(a.cpuMs, b.cpuMs));
+    }
+    std::sort(growths.begin(), growths.end());
+    s.growth = growths[1];
+    return s;
 }
 
 } // namespace
@@ -119,23 +158,20 @@ int main(int argc, char **argv)
         writeDataFile(box, "physicaldata.txt", physicalFile(10));
         Window1 &w = Window1::instance();
 
-        const Times c1 = loadConversions(box, w, kCategories, 2);
-        const Times c8 = loadConversions(box, w, 8 * kCategories, 2);
-        report.figure("convert.txt, 1,250 categories", c1.wallMs);
-        report.within("convert.txt, 10,000 categories", c8.wallMs, kConvertLoadBoundMs);
-        report.linear("convert.txt loading", c1.cpuMs, c8.cpuMs);
+        const Scaling c = scaling(kCategories, [&](int n) { return loadConversions(box, w, n); });
+        report.figure("convert.txt, 1,250 categories", c.small.wallMs);
+        report.within("convert.txt, 10,000 categories", c.large.wallMs, kConvertLoadBoundMs);
+        report.linearRatio("convert.txt loading", c.growth);
 
-        const Times i1 = buildTermIndex(box, w, kRecords, 2);
-        const Times i8 = buildTermIndex(box, w, 8 * kRecords, 2);
-        report.figure("term index, 7,500 records", i1.wallMs);
-        report.within("term index, 60,000 records", i8.wallMs, kLoadBoundMs);
-        report.linear("term index building", i1.cpuMs, i8.cpuMs);
+        const Scaling i = scaling(kRecords, [&](int n) { return buildTermIndex(box, w, n); });
+        report.figure("term index, 7,500 records", i.small.wallMs);
+        report.within("term index, 60,000 records", i.large.wallMs, kLoadBoundMs);
+        report.linearRatio("term index building", i.growth);
 
-        const Times s1 = searchAll(box, w, kRecords, 2);
-        const Times s8 = searchAll(box, w, 8 * kRecords, 2);
-        report.figure("search answered by 7,500 records", s1.wallMs);
-        report.within("search answered by 60,000 records", s8.wallMs, kLoadBoundMs);
-        report.linear("search", s1.cpuMs, s8.cpuMs);
+        const Scaling f = scaling(kRecords, [&](int n) { return searchAll(box, w, n); });
+        report.figure("search answered by 7,500 records", f.small.wallMs);
+        report.within("search answered by 60,000 records", f.large.wallMs, kLoadBoundMs);
+        report.linearRatio("search", f.growth);
 
         delete Window1::existing();
     }

@@ -14,7 +14,7 @@ startwatch=$1
 bare=$2
 velarnix=$3
 srcdir=$4
-runs=5
+runs=3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

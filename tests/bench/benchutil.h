@@ -74,30 +74,34 @@ public:
         }
     }
 
-    // Eight times the work may take at most twelve times as long. Give the
-    // processor times: the clock also counts other programs' turns, which at
-    // these short times can change the ratio by half.
+    // Eight times the work may take at most twelve times as long.
     void linear(const std::string &name, double smallMs, double largeMs)
     {
-        growth(name, smallMs, largeMs, 12.0, "for 8 times the work");
+        linearRatio(name, ratio(smallMs, largeMs));
+    }
+    // The same, for a growth worked out by the caller.
+    void linearRatio(const std::string &name, double growth)
+    {
+        check(name, growth, 12.0, "for 8 times the work");
     }
 
     // The same work on 8 times as much data around it may take at most twice
     // as long.
     void flat(const std::string &name, double smallMs, double largeMs)
     {
-        growth(name, smallMs, largeMs, 2.0, "with 8 times the data around it");
+        check(name, ratio(smallMs, largeMs), 2.0, "with 8 times the data around it");
     }
 
-private:
     // Times too short to measure reliably count as one millisecond.
-    void growth(const std::string &name, double smallMs, double largeMs, double limit, const char *what)
+    static double ratio(double smallMs, double largeMs) { return std::max(largeMs, 1.0) / std::max(smallMs, 1.0); }
+
+private:
+    void check(const std::string &name, double growth, double limit, const char *what)
     {
-        const double ratio = std::max(largeMs, 1.0) / std::max(smallMs, 1.0);
-        std::printf("%-52s %10.2f x %s\n", name.c_str(), ratio, what);
+        std::printf("%-52s %10.2f x %s\n", name.c_str(), growth, what);
         std::fflush(stdout);
-        if (ratio > limit) {
-            std::fprintf(stderr, "%s grows %.2f-fold %s, more than %.0f-fold\n", name.c_str(), ratio, what, limit);
+        if (growth > limit) {
+            std::fprintf(stderr, "%s grows %.2f-fold %s, more than %.0f-fold\n", name.c_str(), growth, what, limit);
             ok = false;
         }
     }
