@@ -84,27 +84,27 @@ int main(int argc, char **argv)
         chooseMode(w, "Calculate");
 
         // PI and the degree factors are written out in full before the engine
-        // sees the text, which grows 11 times; such drops answer within the
-        // bound. Factorials are written out exactly: 170! has 307 digits, so
-        // the last text grows 62 times, to 64 million characters, and its
-        // bound grows with it, which still catches work that grows faster
-        // than the text.
+        // sees the text, which grows 11 times; such drops answer within
+        // 100 ms. Factorials are written out exactly: 170! has 307 digits, so
+        // the last text grows 62 times, to 64 million characters (128 MB),
+        // and is allowed a second; writing that much fresh memory alone takes
+        // a tenth of a second or more here.
         const struct {
             const char *name;
             QString text;
             int runs;
-            bool scaled;
+            double boundMs;
         } drops[] = {
-            {"1 MB drop \"1+\" repeated", repeated("1+", "1"), 3, false},
-            {"1 MB drop \"PI+\" repeated", repeated("PI+", "1"), 3, false},
-            {"1 MB drop \"sin(\" repeated", repeated("sin(", "1"), 3, false},
-            {"1 MB drop \"170!+\" repeated", repeated("170!+", "1"), 1, true},
+            {"1 MB drop \"1+\" repeated", repeated("1+", "1"), 3, kDropBoundMs},
+            {"1 MB drop \"PI+\" repeated", repeated("PI+", "1"), 3, kDropBoundMs},
+            {"1 MB drop \"sin(\" repeated", repeated("sin(", "1"), 3, kDropBoundMs},
+            {"1 MB drop \"170!+\" repeated", repeated("170!+", "1"), 1, 10 * kDropBoundMs},
         };
         for (const auto &d : drops) {
             const DropFigures f = dropFigures(box, w, d.text, d.runs);
             char name[96];
             std::snprintf(name, sizeof name, "%s (expression x %.0f)", d.name, f.growth);
-            report.within(name, f.answered ? f.ms : 1e9, kDropBoundMs * (d.scaled ? f.growth : 1));
+            report.within(name, f.answered ? f.ms : 1e9, d.boundMs);
         }
 
         const double a1 = thousandAppends(w, 5000);
