@@ -57,7 +57,7 @@ void fillLog(Window1 &w, int lines)
     QString log;
     for (int i = 0; i < lines / 2; ++i)
         log += "Entered: " + QString::number(i) + "*2\nOutput:" + QString::number(2 * i) + " \n";
-    w.EditField2->setText(log);
+    w.EditField2->setPlainText(log); // replaced outright, untimed
 }
 
 double thousandAppends(Window1 &w, int logLines)
