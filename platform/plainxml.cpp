@@ -1,6 +1,5 @@
 #include "platform/plainxml.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace vx::plainxml {
@@ -218,14 +217,6 @@ QString decode(QByteArrayView raw)
 bool isTextNode(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
-}
-
-FileBytes::FileBytes(QFile &file)
-{
-    // Read, not mapped: a mapped file that another program cuts short while
-    // it is read would end this program instead of failing the read.
-    m_copy = file.readAll();
-    m_bytes = m_copy;
 }
 
 } // namespace vx::plainxml

@@ -16,8 +16,6 @@
 #include <QList>
 #include <QString>
 
-class QFile;
-
 namespace vx::plainxml {
 
 enum class Token { StartElement, EndElement, Characters };
@@ -99,16 +97,5 @@ bool scan(QByteArrayView xml, Visit visit)
     }
     return rootDone && detail::space(p, end) == end;
 }
-
-// The whole of an open file, read into memory.
-class FileBytes {
-public:
-    explicit FileBytes(QFile &file);
-    QByteArrayView bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_copy;
-    QByteArrayView m_bytes;
-};
 
 } // namespace vx::plainxml

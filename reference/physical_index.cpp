@@ -77,19 +77,10 @@ PhysicalKeys readPhysicalKeys(QByteArrayView xml)
 QString Window1::clean(const QString &s)
 {
     QString t = LTrim(s.toLower());
-    // Lowered ASCII has no case left to ignore, so the exact search finds the
-    // same places, many times faster.
-    const bool ascii = std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x80; });
-    auto replace = [&](const char *find) {
-        if (ascii)
-            t.replace(QLatin1StringView(find), QLatin1StringView(" "));
-        else
-            t = ReplaceAll(t, QString::fromLatin1(find), QStringLiteral(" "));
-    };
     for (const char *filler : {" of ", " the ", " from ", " for ", " a "})
-        replace(filler);
-    replace("   ");
-    replace("  ");
+        t = ReplaceAll(t, QString::fromLatin1(filler), " ");
+    t = ReplaceAll(t, "   ", " ");
+    t = ReplaceAll(t, "  ", " ");
     return t;
 }
 
@@ -122,7 +113,7 @@ void Window1::TabPanel2_Open()
     // The document keeps only the root element: the opening asks no more than
     // whether the file could be read. A text that does not parse leaves it
     // empty rather than half read.
-    PhysicalKeys read = readPhysicalKeys(plainxml::FileBytes(file).bytes());
+    PhysicalKeys read = readPhysicalKeys(file.readAll());
     file.close();
     doc = std::make_unique<QDomDocument>();
     if (!read.wellFormed)

@@ -1,7 +1,6 @@
 // The physical-data search: the data file is read anew for every search, so a
 // file replaced while the program runs is searched as it is now.
 #include "platform/folders.h"
-#include "platform/plainxml.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "platform/xmlstream.h"
@@ -137,7 +136,7 @@ private:
 bool readRecords(QFile &file, Hits &out)
 {
     RecordCollector records(out);
-    return readDocument(plainxml::FileBytes(file).bytes(), records, WellFormed::AsStream);
+    return readDocument(file.readAll(), records, WellFormed::AsStream);
 }
 
 // The search has no data: the clipboard and the log say why, and the short
