@@ -301,13 +301,29 @@ QString withNewlines(const QString &t)
 
 } // namespace
 
-QString TextArea::Text() const { return m_detached ? m_text : toPlainText(); }
+QString TextArea::Text() const { return m_detached ? m_text.toString() : toPlainText(); }
+
+SplicedText TextArea::Spliced() const { return m_detached ? m_text : SplicedText(toPlainText()); }
+
+void TextArea::setText(const SplicedText &t)
+{
+    if (!m_detached || t.mayContain(QLatin1Char('\r'))) {
+        setText(t.toString());
+        return;
+    }
+    // Compared only where a handler would learn of the change.
+    if (TextChange && t == m_text)
+        return;
+    m_text = t;
+    if (TextChange)
+        TextChange();
+}
 
 void TextArea::setText(const QString &t)
 {
     const QString s = withNewlines(t);
     if (m_detached) {
-        if (s == m_text)
+        if (SplicedText(s) == m_text)
             return;
         m_text = s;
         if (TextChange)
@@ -329,7 +345,10 @@ void TextArea::AppendText(const QString &t)
         return;
     const QString s = withNewlines(t);
     if (m_detached) {
-        m_text += s;
+        QString all = m_text.toString();
+        m_text = SplicedText(); // so that `all` is the one owner, and grows in place
+        all += s;
+        m_text = std::move(all);
         if (TextChange)
             TextChange();
         return;
@@ -363,15 +382,15 @@ void TextArea::setVisible(bool visible)
 {
     if (!visible && !m_detached) {
         // The text leaves the document for a plain string.
-        m_text = toPlainText();
+        m_text = SplicedText(toPlainText());
         m_detached = true;
         const QSignalBlocker quiet(this);
         clear();
     } else if (visible && m_detached) {
         m_detached = false;
         const QSignalBlocker quiet(this);
-        setPlainText(m_text);
-        m_text.clear();
+        setPlainText(m_text.toString());
+        m_text = SplicedText();
     }
     QPlainTextEdit::setVisible(visible);
 }

@@ -9,6 +9,8 @@
 //    check boxes, pop-up menus, tab panels and text fields, but not for a list
 //    box's ListIndex nor for the mode button's MenuValue and Caption;
 //  - handlers run only when the value really changes.
+#include "platform/splicedtext.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -76,8 +78,11 @@ public:
     explicit TextArea(QWidget *parent);
     Handler TextChange;
     QString Text() const;
+    // The text as it was set: a hidden area keeps a spliced text as it is.
+    SplicedText Spliced() const;
     // Line breaks of any kind become "\n".
     void setText(const QString &t);
+    void setText(const SplicedText &t);
     // Adds `t` at the end, at a cost that depends on `t` alone; the insertion
     // point, the selection and the scrolled position stay where they were.
     void AppendText(const QString &t);
@@ -87,7 +92,7 @@ public:
 
 private:
     bool m_detached = false;
-    QString m_text;
+    SplicedText m_text;
 };
 
 class RadioButton : public QRadioButton {

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -49,13 +50,32 @@ Fn function(QStringView name)
     return nullptr;
 }
 
+// Where a line of the script lies in its pieces: from offset `firstAt` of
+// piece `first` to just before offset `lastEnd` of piece `last`.
+struct LineSpan {
+    qsizetype first = 0;
+    qsizetype firstAt = 0;
+    qsizetype last = 0;
+    qsizetype lastEnd = 0;
+};
+
+// What may continue a number literal right after its last character.
+bool continuesNumber(int c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E'; }
+
 // Reads one line of the script, token by token, and evaluates the expression
 // on it while parsing. Every routine returns false once a fault is recorded,
 // and the caller stops at once.
 class LineParser
 {
 public:
-    LineParser(QStringView line, int lineNo, Fault &fault) : s_(line), lineNo_(lineNo), fault_(fault) { advance(); }
+    LineParser(const SplicedText &text, const LineSpan &span, int lineNo, Fault &fault)
+        : text_(text), k_(span.first), last_(span.last), lastEnd_(span.lastEnd), lineNo_(lineNo), fault_(fault)
+    {
+        s_ = clipped(k_);
+        pos_ = span.firstAt;
+        step(0);
+        advance();
+    }
 
     const Token &cur() const { return tok_; }
     bool fail(int number)
@@ -94,6 +114,9 @@ public:
     bool expression(double &v);
 
 private:
+    bool number();
+    void name();
+    bool string();
     bool term(double &v);
     bool unary(double &v);
     bool power(double &v);
@@ -106,13 +129,50 @@ private:
         return true;
     }
 
-    QStringView s_;
+    // Piece k as far as it belongs to the line.
+    QStringView clipped(qsizetype k) const
+    {
+        const QStringView p = text_.piece(k);
+        return k == last_ ? p.left(lastEnd_) : p;
+    }
+    // The character `ahead` places on, or -1 beyond the line's end.
+    int at(qsizetype ahead) const
+    {
+        if (pos_ + ahead < s_.size())
+            return s_[pos_ + ahead].unicode();
+        qsizetype rest = ahead - (s_.size() - pos_);
+        for (qsizetype k = k_ + 1; k <= last_; ++k) {
+            const QStringView p = clipped(k);
+            if (rest < p.size())
+                return p[rest].unicode();
+            rest -= p.size();
+        }
+        return -1;
+    }
+    // Moves on by n characters, into the following pieces where this one ends.
+    void step(qsizetype n)
+    {
+        pos_ += n;
+        while (pos_ >= s_.size() && k_ < last_) {
+            pos_ -= s_.size();
+            s_ = clipped(++k_);
+        }
+    }
+
+    const SplicedText &text_;
+    qsizetype k_;
+    const qsizetype last_;
+    const qsizetype lastEnd_;
+    QStringView s_; // the current piece
     qsizetype pos_ = 0;
     int lineNo_;
     Fault &fault_;
     Token tok_;
     int depth_ = 0;
-    QStringView lastLong_;
+    QString name_; // a name that runs over from one piece into the next
+    // The last long number literal read, and its value.
+    char16_t lastLong_[ScriptEngine::MaxNumberLength];
+    qsizetype lastLongSize_ = 0;
     double lastLongValue_ = 0;
 
     struct Depth {
@@ -124,93 +184,126 @@ private:
 
 bool LineParser::advance()
 {
-    const qsizetype n = s_.size();
-    while (pos_ < n && (s_[pos_] == u' ' || s_[pos_] == u'\t'))
-        ++pos_;
+    for (int c = at(0); c == ' ' || c == '\t'; c = at(0))
+        step(1);
     tok_ = Token{};
-    if (pos_ >= n)
+    const int c = at(0);
+    if (c < 0)
         return true;
-    const char16_t c = s_[pos_].unicode();
-    const qsizetype start = pos_;
-
-    if (isDigit(c) || (c == u'.' && pos_ + 1 < n && isDigit(s_[pos_ + 1].unicode()))) {
-        while (pos_ < n && isDigit(s_[pos_].unicode()))
-            ++pos_;
-        if (pos_ < n && s_[pos_] == u'.') {
-            ++pos_;
-            while (pos_ < n && isDigit(s_[pos_].unicode()))
-                ++pos_;
-        }
-        // An "e" is an exponent only with digits after it; "2exp(1)" is a
-        // number followed by a name, which the grammar then refuses.
-        if (pos_ < n && (s_[pos_] == u'e' || s_[pos_] == u'E')) {
-            qsizetype k = pos_ + 1;
-            if (k < n && (s_[k] == u'+' || s_[k] == u'-'))
-                ++k;
-            if (k < n && isDigit(s_[k].unicode())) {
-                pos_ = k;
-                while (pos_ < n && isDigit(s_[pos_].unicode()))
-                    ++pos_;
-            }
-        }
-        const qsizetype length = pos_ - start;
-        if (length > ScriptEngine::MaxNumberLength)
-            return fail(ScriptEngine::SyntaxError);
-        tok_.kind = Tok::Number;
-        // Rewritten expressions repeat the same long literal (PI, a factorial)
-        // many times over: the last long one is read only once.
-        const QStringView literal = s_.mid(start, length);
-        constexpr qsizetype longLiteral = 20;
-        if (length >= longLiteral && literal == lastLong_) {
-            tok_.number = lastLongValue_;
-            return true;
-        }
-        char digits[ScriptEngine::MaxNumberLength];
-        for (qsizetype i = 0; i < length; ++i)
-            digits[i] = char(literal[i].unicode());
-        tok_.number = ParseDecimal(digits, std::size_t(length));
-        if (length >= longLiteral) {
-            lastLong_ = literal;
-            lastLongValue_ = tok_.number;
-        }
+    if (isDigit(char16_t(c)) || (c == '.' && isDigit(char16_t(std::max(at(1), 0)))))
+        return number();
+    if (isLetter(char16_t(c))) {
+        name();
         return true;
     }
-    if (isLetter(c)) {
-        while (pos_ < n && (isLetter(s_[pos_].unicode()) || isDigit(s_[pos_].unicode())))
-            ++pos_;
-        tok_.kind = Tok::Name;
-        tok_.text = s_.mid(start, pos_ - start);
-        return true;
-    }
-    if (c == u'"') {
-        // A string literal; "" inside it stands for one quote.
-        ++pos_;
-        for (;;) {
-            if (pos_ >= n)
-                return fail(ScriptEngine::SyntaxError);
-            if (s_[pos_] == u'"') {
-                if (pos_ + 1 < n && s_[pos_ + 1] == u'"') {
-                    tok_.string += u'"';
-                    pos_ += 2;
-                    continue;
-                }
-                ++pos_;
-                break;
-            }
-            tok_.string += s_[pos_++];
-        }
-        tok_.kind = Tok::String;
-        return true;
-    }
+    if (c == '"')
+        return string();
     switch (c) {
     case u'+': case u'-': case u'*': case u'/': case u'^': case u'(': case u')': case u',': case u'=':
-        ++pos_;
+        step(1);
         tok_.kind = Tok::Punct;
         tok_.punct = char(c);
         return true;
     default:
         return fail(ScriptEngine::SyntaxError);
     }
+}
+
+bool LineParser::number()
+{
+    tok_.kind = Tok::Number;
+    // Rewritten expressions repeat the same long literal (PI, a factorial)
+    // many times over: the last long one is read only once.
+    const QStringView known(lastLong_, lastLongSize_);
+    if (lastLongSize_ > 0 && s_.size() - pos_ >= lastLongSize_ && s_.mid(pos_, lastLongSize_) == known
+        && !continuesNumber(at(lastLongSize_))) {
+        step(lastLongSize_);
+        tok_.number = lastLongValue_;
+        return true;
+    }
+
+    char digits[ScriptEngine::MaxNumberLength];
+    qsizetype length = 0;
+    const auto take = [&] {
+        if (length < ScriptEngine::MaxNumberLength)
+            digits[length] = char(at(0));
+        ++length;
+        step(1);
+    };
+    const auto digit = [&](qsizetype ahead) { return isDigit(char16_t(std::max(at(ahead), 0))); };
+    while (digit(0))
+        take();
+    if (at(0) == '.') {
+        take();
+        while (digit(0))
+            take();
+    }
+    // An "e" is an exponent only with digits after it; "2exp(1)" is a number
+    // followed by a name, which the grammar then refuses.
+    if (at(0) == 'e' || at(0) == 'E') {
+        const qsizetype sign = (at(1) == '+' || at(1) == '-') ? 1 : 0;
+        if (digit(1 + sign)) {
+            for (qsizetype i = 0; i <= sign; ++i)
+                take();
+            while (digit(0))
+                take();
+        }
+    }
+    if (length > ScriptEngine::MaxNumberLength)
+        return fail(ScriptEngine::SyntaxError);
+    tok_.number = ParseDecimal(digits, std::size_t(length));
+    constexpr qsizetype longLiteral = 20;
+    if (length >= longLiteral) {
+        std::copy(digits, digits + length, lastLong_);
+        lastLongSize_ = length;
+        lastLongValue_ = tok_.number;
+    }
+    return true;
+}
+
+void LineParser::name()
+{
+    const auto nameChar = [](int c) { return c >= 0 && (isLetter(char16_t(c)) || isDigit(char16_t(c))); };
+    tok_.kind = Tok::Name;
+    const QStringView rest = s_.mid(pos_);
+    qsizetype i = 0;
+    while (i < rest.size() && nameChar(rest[i].unicode()))
+        ++i;
+    step(i);
+    if (i < rest.size() || !nameChar(at(0))) {
+        tok_.text = rest.left(i);
+        return;
+    }
+    name_ = rest.toString();
+    for (int c = at(0); nameChar(c); c = at(0)) {
+        name_ += QChar(char16_t(c));
+        step(1);
+    }
+    tok_.text = name_;
+}
+
+bool LineParser::string()
+{
+    // A string literal; "" inside it stands for one quote.
+    step(1);
+    for (;;) {
+        const int c = at(0);
+        if (c < 0)
+            return fail(ScriptEngine::SyntaxError);
+        if (c == '"') {
+            if (at(1) == '"') {
+                tok_.string += u'"';
+                step(2);
+                continue;
+            }
+            step(1);
+            break;
+        }
+        tok_.string += QChar(char16_t(c));
+        step(1);
+    }
+    tok_.kind = Tok::String;
+    return true;
 }
 
 bool LineParser::expression(double &v)
@@ -326,21 +419,52 @@ bool LineParser::primary(double &v)
     }
 }
 
-// The source cut at CR LF, CR and LF.
-std::vector<QStringView> lines(const QString &source)
+// The source cut at CR LF, CR and LF. An insert is searched for line breaks
+// once, however often it stands in the text.
+std::vector<LineSpan> lines(const SplicedText &source)
 {
-    std::vector<QStringView> r;
-    const QStringView s(source);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == u'\r' || s[i] == u'\n') {
-            r.push_back(s.mid(start, i - start));
-            if (s[i] == u'\r' && i + 1 < s.size() && s[i + 1] == u'\n')
+    std::vector<LineSpan> r;
+    std::vector<signed char> breaks(std::size_t(source.insertCount()), -1);
+    LineSpan line;
+    bool crBefore = false; // a CR ended the piece before: a LF next belongs to it
+    const qsizetype n = source.pieceCount();
+    for (qsizetype k = 0; k < n; ++k) {
+        const QStringView p = source.piece(k);
+        if (const int insert = source.insertOf(k); insert >= 0) {
+            signed char &b = breaks[std::size_t(insert)];
+            if (b < 0)
+                b = (p.contains(u'\r') || p.contains(u'\n')) ? 1 : 0;
+            if (!b) {
+                crBefore = crBefore && p.isEmpty();
+                continue;
+            }
+        }
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            const char16_t c = p[i].unicode();
+            if (crBefore) {
+                crBefore = false;
+                if (c == u'\n') {
+                    line.first = k;
+                    line.firstAt = i + 1;
+                    continue;
+                }
+            }
+            if (c != u'\r' && c != u'\n')
+                continue;
+            line.last = k;
+            line.lastEnd = i;
+            r.push_back(line);
+            if (c == u'\r' && i + 1 < p.size() && p[i + 1] == u'\n')
                 ++i;
-            start = i + 1;
+            else if (c == u'\r' && i + 1 == p.size())
+                crBefore = true;
+            line.first = k;
+            line.firstAt = i + 1;
         }
     }
-    r.push_back(s.mid(start));
+    line.last = n - 1;
+    line.lastEnd = source.piece(n - 1).size();
+    r.push_back(line);
     return r;
 }
 
@@ -411,12 +535,12 @@ bool ScriptEngine::compile()
     Fault fault;
     Program p;
     p.source = Source;
-    const std::vector<QStringView> text = lines(p.source);
+    const std::vector<LineSpan> text = lines(p.source);
 
     // The three lines, each checked in turn; the first fault ends compilation.
     const auto check = [&]() -> bool {
         {
-            LineParser l(text[0], 1, fault);
+            LineParser l(p.source, text[0], 1, fault);
             if (!(l.expectName(u"dim") && l.expectName(u"x") && l.expectName(u"as") && l.expectName(u"double")
                   && l.expectEnd()))
                 return false;
@@ -424,14 +548,14 @@ bool ScriptEngine::compile()
         if (text.size() < 2)
             return fault = {2, SyntaxError}, false;
         {
-            LineParser l(text[1], 2, fault);
+            LineParser l(p.source, text[1], 2, fault);
             if (!(l.expectX() && l.expectPunct('=') && l.expression(p.x) && l.expectEnd()))
                 return false;
         }
         if (text.size() < 3)
             return fault = {3, SyntaxError}, false;
         {
-            LineParser l(text[2], 3, fault);
+            LineParser l(p.source, text[2], 3, fault);
             if (!l.expectName(u"print"))
                 return false;
             if (l.isName(u"format")) {

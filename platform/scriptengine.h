@@ -22,6 +22,8 @@
 // nothing is printed. Nesting (parentheses, function arguments, chains of
 // signs) deeper than MaxDepth and number literals longer than MaxNumberLength
 // are compile errors, so no input can exhaust the stack or stall the engine.
+#include "platform/splicedtext.h"
+
 #include <QString>
 
 namespace vx {
@@ -45,8 +47,9 @@ public:
     ScriptEngine(const ScriptEngine &) = delete;
     ScriptEngine &operator=(const ScriptEngine &) = delete;
 
-    // The script's text; lines end with CR LF, CR or LF.
-    QString Source;
+    // The script's text; lines end with CR LF, CR or LF. Kept spliced, so a
+    // script with a long, repetitive expression is never written out.
+    SplicedText Source;
 
     // Forgets a compiled program; the next Run compiles Source afresh.
     void Reset();
@@ -72,7 +75,7 @@ public:
 
 private:
     struct Program {
-        QString source;
+        SplicedText source;
         double x = 0;
         bool useFormat = false;
         QString mask;

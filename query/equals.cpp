@@ -32,8 +32,7 @@ void Window1::PushButton40_Action()
 
     const QString mode = BevelButton1->Caption();
     if (Same(mode, "calculate") || Same(mode, "evaluate")) {
-        s = query::calculateRewrites(*this, s);
-        EditField1->setText(s);
+        EditField1->setText(query::calculateRewrites(*this, s));
         PushButton1->Push();
     } else if (Same(mode, "convert")) {
         if (!applyDefaultConversion(*this, s, false))

@@ -19,7 +19,7 @@ QString cleanExpression(Window1 &w, const QString &s)
     return c.text;
 }
 
-QString calculateRewrites(Window1 &w, const QString &s)
+SplicedText calculateRewrites(Window1 &w, const QString &s)
 {
     w.unt = QStringLiteral(" ");
     return textprep::calcRewrite(s, w.RadioButton2->Value(), w.RadioButton4->Value());

@@ -1,6 +1,8 @@
 #pragma once
 // The text preparation with the window's settings, for every path that turns
 // a text into an expression (the "=" key, drops, the expanded window).
+#include "platform/splicedtext.h"
+
 #include <QString>
 
 namespace vx {
@@ -17,7 +19,7 @@ QString cleanExpression(Window1 &w, const QString &s);
 
 // The calculate rewrites with the Log and Trig settings; the answer will carry
 // no unit, so `unt` becomes " ".
-QString calculateRewrites(Window1 &w, const QString &s);
+SplicedText calculateRewrites(Window1 &w, const QString &s);
 
 } // namespace query
 } // namespace vx

@@ -2,7 +2,6 @@
 // blink that marks a delivered answer.
 #include "query/runner.h"
 
-#include "platform/bigtext.h"
 #include "platform/text.h"
 #include "query/evalit.h"
 #include "shell/activitylog.h"
@@ -19,20 +18,12 @@ void startBlink(Window1 &w)
     w.Timer1->setMode(1);
 }
 
-QString runnerSource(const QString &expr, bool scientific, const QString &mask)
+SplicedText runnerSource(const SplicedText &expr, bool scientific, const QString &mask)
 {
     const QString print = scientific ? "print Format(x," + mask + ")" : QStringLiteral("print Str(x)");
-    // Put together in one buffer: the expression can be megabytes long.
+    // The expression can be megabytes long: it is wrapped, not copied whole.
     const QString eol = EndOfLine();
-    QString source;
-    reserveText(source, 40 + expr.size() + 2 * eol.size() + print.size());
-    source += QStringLiteral("Dim x As double");
-    source += eol;
-    source += QStringLiteral("x = ");
-    source += expr;
-    source += eol;
-    source += print;
-    return source;
+    return expr.wrapped(QString("Dim x As double" + eol + "x = "), QString(eol + print));
 }
 
 namespace {
@@ -48,7 +39,7 @@ public:
 
 } // namespace
 
-std::optional<QString> printedValue(const QString &expr, bool scientific, const QString &mask)
+std::optional<QString> printedValue(const SplicedText &expr, bool scientific, const QString &mask)
 {
     QuietScript script;
     script.Source = runnerSource(expr, scientific, mask);
@@ -60,7 +51,7 @@ std::optional<QString> printedValue(const QString &expr, bool scientific, const 
 
 void Window1::PushButton1_Action()
 {
-    const QString expr = EditField1->Text();
+    const SplicedText expr = EditField1->Spliced();
     EvalIt script;
     // Whatever the outcome, the "=" key is usable again afterwards.
     if (!PushButton40->isEnabled())

@@ -1,5 +1,7 @@
 #pragma once
 // The expression runner's pieces that other parts of the program share.
+#include "platform/splicedtext.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,7 @@ void startBlink(Window1 &w);
 
 // The three-line script that evaluates expr into x and prints it, with Str or,
 // for the scientific number format, Format with the mask (quotes included).
-QString runnerSource(const QString &expr, bool scientific, const QString &mask);
+SplicedText runnerSource(const SplicedText &expr, bool scientific, const QString &mask);
 
 // Answer delivery: what a printed answer does (blink unless a solver asked
 // for it, clipboard, the solver's answer line, the answer field, the log, the
@@ -29,7 +31,7 @@ std::uint64_t answersDelivered();
 // The text that the runner's script prints for expr (Str, or Format with the
 // mask), with nothing delivered or logged; nothing when the engine rejects
 // the expression. For values that are parts of an answer.
-std::optional<QString> printedValue(const QString &expr, bool scientific, const QString &mask);
+std::optional<QString> printedValue(const SplicedText &expr, bool scientific, const QString &mask);
 
 } // namespace query
 } // namespace vx

@@ -162,33 +162,20 @@ void forEachFactorial(QStringView s, F visit)
 
 } // namespace
 
-QString replaceFactorials(const QString &s)
+SplicedText replaceFactorials(const QString &s)
 {
-    const QStringView v(s);
-    // A long text repeats the same few factorials: each is worked out once.
-    std::array<QString, MaxFactorial + 1> known;
-    qsizetype size = s.size();
-    bool any = false;
-    forEachFactorial(v, [&](qsizetype start, qsizetype bang, int n) {
-        any = true;
-        QString &text = known[std::size_t(n)];
-        if (text.isNull())
-            text = factorialText(n);
-        size += text.size() - (bang + 1 - start);
+    // A long text repeats the same few factorials: each is worked out once,
+    // and stands in the text by reference rather than written out.
+    std::array<int, MaxFactorial + 1> insert;
+    insert.fill(-1);
+    SplicedText out(s);
+    forEachFactorial(QStringView(s), [&](qsizetype start, qsizetype bang, int n) {
+        int &i = insert[std::size_t(n)];
+        if (i < 0)
+            i = out.addInsert(factorialText(n));
+        out.replace(start, bang + 1, i);
     });
-    if (!any)
-        return s;
-    // The result is written once into a buffer of its final size: it can be
-    // tens of megabytes, and growing it step by step would copy it each time.
-    TextWriter out(size);
-    qsizetype done = 0;
-    forEachFactorial(v, [&](qsizetype start, qsizetype bang, int n) {
-        out.put(v.mid(done, start - done));
-        out.put(known[std::size_t(n)]);
-        done = bang + 1;
-    });
-    out.put(v.mid(done));
-    return out.take();
+    return out;
 }
 
 // The degree rewrites of the trigonometric functions, in one pass: an inverse
@@ -254,7 +241,7 @@ QString degreeRewrite(const QString &s)
     return out.take();
 }
 
-QString calcRewrite(const QString &s, bool degrees, bool log10)
+SplicedText calcRewrite(const QString &s, bool degrees, bool log10)
 {
     QString t = s;
     if (log10 && InStr(t, "log") > 0)

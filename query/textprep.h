@@ -5,6 +5,8 @@
 //
 // Every search and replacement here ignores letter case, as all of the
 // program's text matching does.
+#include "platform/splicedtext.h"
+
 #include <QString>
 
 namespace vx::textprep {
@@ -38,15 +40,16 @@ QString fullNumberText(double d);
 QString shownNumberText(const QString &numberText);
 
 // The calculate rewrites: base-10 logarithm (log10), degree arguments and
-// results of the trigonometric functions (degrees), factorials and PI.
-QString calcRewrite(const QString &s, bool degrees, bool log10);
+// results of the trigonometric functions (degrees), factorials and PI. The
+// factorials stand spliced in: their digits are not written out.
+SplicedText calcRewrite(const QString &s, bool degrees, bool log10);
 
 // The factorial rewrite alone: each whole number directly followed by "!"
 // becomes its factorial where it stands. A number that is part of a decimal
 // fraction, an exponent or a name ("1.5!", "1e5!", "x2!"), and one whose
 // factorial no double holds, stays as written, so the script engine rejects
 // the text instead of computing a wrong number.
-QString replaceFactorials(const QString &s);
+SplicedText replaceFactorials(const QString &s);
 
 // n! as exact decimal digits, for 0 <= n <= MaxFactorial; empty otherwise
 // (beyond MaxFactorial the value is larger than any double).

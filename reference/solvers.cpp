@@ -39,7 +39,7 @@ QString operand(const QString &t)
 
 // The value of an expression as the runner would compute it, or nothing when
 // the engine rejects it.
-std::optional<double> valueOf(const QString &expr)
+std::optional<double> valueOf(const SplicedText &expr)
 {
     const std::optional<QString> printed = query::printedValue(expr, false, QString());
     if (!printed)
@@ -113,7 +113,7 @@ void generalRoots(Window1 &w, const QString &a, const QString &b, const QString 
 }
 
 // The text the "=" key would evaluate for s in Calculate mode.
-QString prepared(Window1 &w, const QString &s)
+SplicedText prepared(Window1 &w, const QString &s)
 {
     return query::calculateRewrites(w, textprep::cleanText(s, w.CheckBox1->Value()).text);
 }

@@ -88,10 +88,10 @@ protected:
 TEST(RunnerSource, IsTheThreeLineScript)
 {
     const QString fmt = "\"0.0#############e+##\"";
-    EXPECT_EQ(query::runnerSource("2+3", false, fmt), "Dim x As double\nx = 2+3\nprint Str(x)");
-    EXPECT_EQ(query::runnerSource("2+3", true, fmt),
+    EXPECT_EQ(query::runnerSource(QStringLiteral("2+3"), false, fmt).toString(), "Dim x As double\nx = 2+3\nprint Str(x)");
+    EXPECT_EQ(query::runnerSource(QStringLiteral("2+3"), true, fmt).toString(),
               "Dim x As double\nx = 2+3\nprint Format(x,\"0.0#############e+##\")");
-    EXPECT_EQ(query::runnerSource("", false, fmt), "Dim x As double\nx = \nprint Str(x)");
+    EXPECT_EQ(query::runnerSource(QString(), false, fmt).toString(), "Dim x As double\nx = \nprint Str(x)");
 }
 
 TEST_F(RunnerTest, DeliversTheAnswerEverywhereWithTheUnit)

@@ -111,7 +111,7 @@ TEST(TextPrep, CalculateRewrites)
         {"2+3", true, true, "2+3"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(calcRewrite(c.in, c.degrees, c.log10), c.out) << c.in.toStdString();
+        EXPECT_EQ(calcRewrite(c.in, c.degrees, c.log10).toString(), c.out) << c.in.toStdString();
 }
 
 // The calculate rewrites written the plain way, one regular expression after
@@ -163,7 +163,7 @@ TEST(TextPrep, RewritesAgreeWithThePlainRegularExpressions)
         for (int k = 0; k < n; ++k)
             t += pieces.at(int(gen.bounded(pieces.size())));
         for (const bool degrees : {false, true})
-            ASSERT_EQ(calcRewrite(t, degrees, false).toStdString(), plainCalcRewrite(t, degrees).toStdString())
+            ASSERT_EQ(calcRewrite(t, degrees, false).toString().toStdString(), plainCalcRewrite(t, degrees).toStdString())
                 << t.toStdString() << (degrees ? " in degrees" : "");
     }
 }
@@ -193,7 +193,7 @@ TEST(TextPrep, FactorialsAreReplacedWhereTheyStand)
         {"5", "5"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(replaceFactorials(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(replaceFactorials(c.in).toString(), c.out) << c.in.toStdString();
 }
 
 TEST(TextPrep, FactorialIsExact)
@@ -283,7 +283,7 @@ TEST(TextPrep, LongTextsArePreparedQuickly)
     QElapsedTimer timer;
     timer.start();
     for (const QString &t : texts) {
-        const QString r = calcRewrite(cleanText(t, true).text, true, true);
+        const QString r = calcRewrite(cleanText(t, true).text, true, true).toString();
         EXPECT_FALSE(r.isEmpty());
     }
     EXPECT_LT(timer.elapsed(), 3000);

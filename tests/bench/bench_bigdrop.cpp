@@ -46,7 +46,7 @@ DropFigures dropFigures(Sandbox &box, Window1 &w, const QString &text, int runs)
         [&] {
             const QString lastLine = w.EditField2->document()->lastBlock().previous().text();
             f.answered = f.answered && (!box.services.clipboard.isEmpty() || lastLine.startsWith("ERROR: "));
-            f.growth = std::max(1.0, double(w.EditField1->Text().size()) / double(text.size()));
+            f.growth = std::max(1.0, double(w.EditField1->Spliced().size()) / double(text.size()));
         });
     return f;
 }
@@ -84,11 +84,9 @@ int main(int argc, char **argv)
         chooseMode(w, "Calculate");
 
         // PI and the degree factors are written out in full before the engine
-        // sees the text, which grows 11 times; such drops answer within
-        // 100 ms. Factorials are written out exactly: 170! has 307 digits, so
-        // the last text grows 62 times, to 64 million characters (128 MB),
-        // and is allowed a second; writing that much fresh memory alone takes
-        // a tenth of a second or more here.
+        // sees the text, which grows 11 times. Factorials are exact: 170! has
+        // 307 digits, so the last expression is 62 times the text dropped, 64
+        // million characters, which stand spliced in rather than written out.
         const struct {
             const char *name;
             QString text;
@@ -98,7 +96,7 @@ int main(int argc, char **argv)
             {"1 MB drop \"1+\" repeated", repeated("1+", "1"), 3, kDropBoundMs},
             {"1 MB drop \"PI+\" repeated", repeated("PI+", "1"), 3, kDropBoundMs},
             {"1 MB drop \"sin(\" repeated", repeated("sin(", "1"), 3, kDropBoundMs},
-            {"1 MB drop \"170!+\" repeated", repeated("170!+", "1"), 1, 10 * kDropBoundMs},
+            {"1 MB drop \"170!+\" repeated", repeated("170!+", "1"), 3, kDropBoundMs},
         };
         for (const auto &d : drops) {
             const DropFigures f = dropFigures(box, w, d.text, d.runs);

@@ -7,6 +7,7 @@
 #include "fuzz_check.h"
 #include "platform/scriptengine.h"
 #include "platform/text.h"
+#include "query/runner.h"
 #include "query/textprep.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ public:
     }
     void Event_RuntimeError(int, const QString &) override { ++runtimeErrors; }
 
-    void runOnce(const QString &source)
+    void runOnce(const vx::SplicedText &source)
     {
         Reset();
         Source = source;
@@ -109,10 +110,17 @@ void checkPreparation(const QString &text)
         require(!c.text.contains(' ') && !c.text.contains(','), "cleaning removes blanks and commas");
         for (bool degrees : {false, true})
             for (bool log10 : {false, true}) {
-                Probe p;
-                const QString eol = vx::EndOfLine();
-                p.runOnce("Dim x As double" + eol + "x = " + vx::textprep::calcRewrite(c.text, degrees, log10) + eol +
-                          "print Str(x)");
+                // The runner hands the engine the rewrite spliced; read written
+                // out, it must say the same.
+                const vx::SplicedText source =
+                    vx::query::runnerSource(vx::textprep::calcRewrite(c.text, degrees, log10), false, QString());
+                Probe spliced;
+                spliced.runOnce(source);
+                Probe flat;
+                flat.runOnce(source.toString());
+                require(spliced.prints == flat.prints && spliced.printed == flat.printed
+                            && spliced.compileErrors == flat.compileErrors,
+                        "a spliced script reads as the script written out");
             }
     }
     vx::textprep::smartParse(text);
