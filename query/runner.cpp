@@ -21,7 +21,8 @@ void startBlink(Window1 &w)
 SplicedText runnerSource(const SplicedText &expr, bool scientific, const QString &mask)
 {
     const QString print = scientific ? "print Format(x," + mask + ")" : QStringLiteral("print Str(x)");
-    // The expression can be megabytes long: it is wrapped, not copied whole.
+    // The expression can be megabytes long; wrapping copies its base text
+    // only, and its factorials stay spliced in.
     const QString eol = EndOfLine();
     return expr.wrapped(QString("Dim x As double" + eol + "x = "), QString(eol + print));
 }
