@@ -173,14 +173,22 @@ Window1 &Window1::showTarget()
 {
     if (!g_window1) {
         g_window1 = new Window1(true);
-        // The target's look: its size, and the mode button fitted to its
-        // caption and given its menu, as the opening leaves them.
         Window1 &w = *g_window1;
+        w.setSize(64, 96);
+        g_completer = new TargetCompleter(&w, [&w] { w.complete(); });
+        // The window is mapped empty, and its controls are made while the
+        // display and the window manager take it on; all of them are there
+        // before its first paint. Made first, their texts and their showing
+        // would bring up the accessibility bridge, which waits on D-Bus,
+        // before the window could be mapped.
+        w.show();
+        w.createTargetControls();
+        // The target's look: the mode button fitted to its caption and given
+        // its menu, as the opening leaves them.
         growToFit(w.BevelButton1, captionWidth(w.BevelButton1));
         w.BevelButton1_Open();
         w.m_targetOpened = true;
-        w.setSize(64, 96);
-        g_completer = new TargetCompleter(&w, [&w] { w.complete(); });
+        w.m_canvas->show();
     }
     g_window1->show();
     return *g_window1;
@@ -204,7 +212,8 @@ Window1::Window1(bool targetOnly) : QWidget(nullptr), m_targetOnly(targetOnly)
     knum3.clear();
     Layout();
     if (targetOnly) {
-        createTargetControls();
+        // Its controls are made once it is shown (showTarget).
+        m_canvas->hide();
         return;
     }
     CreateControls();

@@ -94,6 +94,11 @@ TEST_F(StartupTest, TheTargetAloneFirstThenTheWholeWindowOnceItIsPainted)
     EXPECT_EQ(w.BevelButton1->Caption(), "Action");
     EXPECT_EQ(w.BevelButton1->MenuCount(), 6);
     EXPECT_EQ(w.EditField2, nullptr);
+    // What the first paint shows: the controls are made after the window is
+    // shown, and shown with it.
+    EXPECT_TRUE(w.BevelButton1->isVisible());
+    EXPECT_TRUE(w.ImageWell1->isVisible());
+    EXPECT_FALSE(w.PushButton1->isVisible());
 
     ASSERT_TRUE(completes(w));
     EXPECT_EQ(&Window1::instance(), &w);

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up, from exec to the mapped 64 x 96 target, against a bare Qt window
 # of the same size measured in the same run. The aim is at most 1.5 times
-# the bare window; today the target takes 1.2 to 1.6 times as long, and a
-# burst of load on a busy machine has shown 1.9, so the check fails beyond 2
-# times, which still catches a start-up that slows.
+# the bare window; today the target takes 1.05 to 1.25 times as long, and up
+# to 1.3 on a busy machine, so the check fails beyond 2 times, which still
+# catches a start-up that slows.
 # Run it on an X display of its own (under xvfb-run); each program is started
 # several times, alternately, and its quickest start counts, so that a busy
 # machine does not decide the outcome.
