@@ -301,9 +301,14 @@ QString withNewlines(const QString &t)
 
 } // namespace
 
-QString TextArea::Text() const { return m_detached ? m_text.toString() : toPlainText(); }
+QString TextArea::Text() const
+{
+    if (m_detached)
+        return m_text.toString();
+    return m_pending.isEmpty() ? toPlainText() : toPlainText() + m_pending;
+}
 
-SplicedText TextArea::Spliced() const { return m_detached ? m_text : SplicedText(toPlainText()); }
+SplicedText TextArea::Spliced() const { return m_detached ? m_text : SplicedText(Text()); }
 
 void TextArea::setText(const SplicedText &t)
 {
@@ -330,13 +335,41 @@ void TextArea::setText(const QString &t)
             TextChange();
         return;
     }
-    const QString current = toPlainText();
+    const QString current = Text();
     if (s == current)
         return;
-    if (s.size() > current.size() && s.startsWith(current))
+    if (s.size() > current.size() && s.startsWith(current)) {
         AppendText(s.mid(current.size()));
-    else
+    } else {
+        m_pending.clear();
+        noteLines(s, true);
         setPlainText(s);
+    }
+}
+
+// Qt wraps a line at word boundaries by trying each break place in turn,
+// which takes minutes for a megabyte dropped without a blank ("1+1+..."),
+// laid out once the log is shown. An area that holds such a line wraps it
+// anywhere instead, which takes a fraction of a second.
+void TextArea::noteLines(QStringView s, bool replacing)
+{
+    constexpr qsizetype longLine = 10000;
+    if (replacing) {
+        m_lastLine = 0;
+        m_longLines = false;
+    }
+    const bool had = m_longLines;
+    for (qsizetype from = 0;;) {
+        const qsizetype end = s.indexOf(u'\n', from);
+        m_lastLine += (end < 0 ? s.size() : end) - from;
+        m_longLines = m_longLines || m_lastLine > longLine;
+        if (end < 0)
+            break;
+        m_lastLine = 0;
+        from = end + 1;
+    }
+    if (m_longLines != had || replacing)
+        setWordWrapMode(m_longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 void TextArea::AppendText(const QString &t)
@@ -353,6 +386,38 @@ void TextArea::AppendText(const QString &t)
             TextChange();
         return;
     }
+    if (m_hold && !isVisible()) {
+        // Laying out a long log costs far more than the text itself; nobody
+        // sees it until the area is shown.
+        m_pending += s;
+        if (TextChange)
+            TextChange();
+        return;
+    }
+    insertPending();
+    insertAtEnd(s);
+}
+
+void TextArea::showEvent(QShowEvent *event)
+{
+    insertPending();
+    QPlainTextEdit::showEvent(event);
+}
+
+void TextArea::insertPending()
+{
+    if (m_pending.isEmpty())
+        return;
+    const QString s = std::move(m_pending);
+    m_pending.clear();
+    // The handler ran when the text was appended.
+    const QSignalBlocker quiet(this);
+    insertAtEnd(s);
+}
+
+void TextArea::insertAtEnd(const QString &s)
+{
+    noteLines(s, false);
     // Only the new text is laid out, and only when it comes into view. The
     // user's insertion point would follow text inserted where it stands, so
     // it is put back; the scroll bars are left as they were. Like
@@ -382,14 +447,17 @@ void TextArea::setVisible(bool visible)
 {
     if (!visible && !m_detached) {
         // The text leaves the document for a plain string.
-        m_text = SplicedText(toPlainText());
+        m_text = SplicedText(Text());
+        m_pending.clear();
         m_detached = true;
         const QSignalBlocker quiet(this);
         clear();
     } else if (visible && m_detached) {
         m_detached = false;
         const QSignalBlocker quiet(this);
-        setPlainText(m_text.toString());
+        const QString text = m_text.toString();
+        noteLines(text, true);
+        setPlainText(text);
         m_text = SplicedText();
     }
     QPlainTextEdit::setVisible(visible);

@@ -86,13 +86,28 @@ public:
     // Adds `t` at the end, at a cost that depends on `t` alone; the insertion
     // point, the selection and the scrolled position stay where they were.
     void AppendText(const QString &t);
+    // For an area that only the program writes to and only reads through
+    // Text(): text appended while the area is not on screen waits outside its
+    // document, and is laid out once, when the area is shown.
+    void setHoldWhileOffScreen(bool hold) { m_hold = hold; }
     // A hidden area keeps its text as a plain string, without a layout, so a
     // long text that the program only passes along costs nothing to hold.
     void setVisible(bool visible) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void insertAtEnd(const QString &s);
+    void insertPending();
+    void noteLines(QStringView s, bool replacing);
+
     bool m_detached = false;
     SplicedText m_text;
+    bool m_hold = false;
+    QString m_pending;
+    qsizetype m_lastLine = 0; // length of the document's last line
+    bool m_longLines = false; // appended while not on screen, not yet in the document
 };
 
 class RadioButton : public QRadioButton {

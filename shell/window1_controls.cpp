@@ -265,6 +265,8 @@ void Window1::_CreateControls1()
     make(EditField2, "EditField2", log);
     at(EditField2, 110, 160, 207, 357);
     readOnlyArea(EditField2);
+    // The log takes every answer's lines, mostly while it is off screen.
+    EditField2->setHoldWhileOffScreen(true);
 
     make(PushButton3, "PushButton3", log);
     at(PushButton3, 204, 546, 80, 20);

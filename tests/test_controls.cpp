@@ -268,6 +268,75 @@ TEST(Controls, HiddenTextAreaKeepsItsText)
     EXPECT_EQ(changes, 2);
 }
 
+// The log grows while nobody looks at it: lines added while it is off screen
+// wait outside the document, read as part of the text all the same, and go
+// into the document, in order and once, when it is shown.
+TEST(Controls, AppendOffScreenWaitsForTheShow)
+{
+    QWidget host;
+    host.resize(300, 200);
+    TextArea a(&host);
+    a.setGeometry(0, 0, 300, 200);
+    a.setHoldWhileOffScreen(true);
+    int changes = 0;
+    a.TextChange = [&] { ++changes; };
+    a.setText("Entered: 1\n");
+    a.AppendText("Output:1 \r\n");
+    a.AppendText("Entered: 2\n");
+    EXPECT_EQ(a.Text(), "Entered: 1\nOutput:1 \nEntered: 2\n");
+    EXPECT_TRUE(a.document()->isEmpty()) << "the lines wait";
+    EXPECT_EQ(changes, 3) << "each append is a change when it is made";
+
+    // Setting the text with the waiting lines and more appends only the rest.
+    a.setText(a.Text() + "Output:2 \n");
+    EXPECT_EQ(changes, 4);
+    host.show();
+    EXPECT_EQ(a.toPlainText(), "Entered: 1\nOutput:1 \nEntered: 2\nOutput:2 \n");
+    EXPECT_EQ(a.Text(), a.toPlainText());
+    EXPECT_EQ(changes, 4) << "being shown changes nothing";
+    a.AppendText("Entered: 3\n");
+    EXPECT_EQ(a.toPlainText(), "Entered: 1\nOutput:1 \nEntered: 2\nOutput:2 \nEntered: 3\n") << "on screen, at once";
+
+    // Replaced or hidden while lines wait: they are replaced, or kept.
+    host.hide();
+    a.AppendText("Output:3 \n");
+    a.setText("Log cleared\n");
+    host.show();
+    EXPECT_EQ(a.toPlainText(), "Log cleared\n");
+    host.hide();
+    a.AppendText("Entered: 4\n");
+    a.setVisible(false);
+    EXPECT_EQ(a.Text(), "Log cleared\nEntered: 4\n");
+    a.setVisible(true);
+    EXPECT_EQ(a.toPlainText(), "Log cleared\nEntered: 4\n");
+}
+
+// A megabyte dropped without a blank ("1+1+...") becomes one log line that
+// Qt's word wrapping takes minutes to lay out: an area holding such a line
+// wraps it anywhere, and shows it at once; emptied, it wraps at words again.
+TEST(Controls, AreaWithAVeryLongLineShowsAtOnce)
+{
+    QString line = "Entered: ";
+    while (line.size() < 300000)
+        line += "1+";
+    QWidget host;
+    host.resize(207, 357);
+    TextArea a(&host);
+    a.setGeometry(0, 0, 207, 357);
+    a.setText("Output:1 \n");
+    host.show();
+    QElapsedTimer t;
+    t.start();
+    a.AppendText(line.left(5000));
+    a.AppendText(line.mid(5000) + "\nOutput:2 \n");
+    QCoreApplication::processEvents();
+    a.viewport()->repaint();
+    EXPECT_LT(t.elapsed(), 3000) << "word wrapping alone takes about 20 s here";
+    EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAnywhere);
+    a.setText("Entered: 2 + 2\n");
+    EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 TEST(Controls, SingleShotTimerRunsOnceAndStops)
 {
     QObject owner;

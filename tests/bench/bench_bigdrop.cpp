@@ -8,7 +8,6 @@
 #include "window_harness.h"
 
 #include <QApplication>
-#include <QTextBlock>
 #include <algorithm>
 #include <cstdio>
 
@@ -44,8 +43,9 @@ DropFigures dropFigures(Sandbox &box, Window1 &w, const QString &text, int runs)
     f.ms = bestMs(
         runs, [&] { box.services.clipboard.clear(); }, [&] { drop(w, text); },
         [&] {
-            const QString lastLine = w.EditField2->document()->lastBlock().previous().text();
-            f.answered = f.answered && (!box.services.clipboard.isEmpty() || lastLine.startsWith("ERROR: "));
+            const QString log = w.EditField2->Text();
+            const qsizetype lastLine = log.lastIndexOf(u'\n', -2) + 1;
+            f.answered = f.answered && (!box.services.clipboard.isEmpty() || log.mid(lastLine).startsWith("ERROR: "));
             f.growth = std::max(1.0, double(w.EditField1->Spliced().size()) / double(text.size()));
         });
     return f;
@@ -57,7 +57,7 @@ void fillLog(Window1 &w, int lines)
     QString log;
     for (int i = 0; i < lines / 2; ++i)
         log += "Entered: " + QString::number(i) + "*2\nOutput:" + QString::number(2 * i) + " \n";
-    w.EditField2->setPlainText(log); // replaced outright, untimed
+    w.EditField2->setText(log); // untimed
 }
 
 double thousandAppends(Window1 &w, int logLines)
@@ -105,6 +105,15 @@ int main(int argc, char **argv)
             report.within(name, f.answered ? f.ms : 1e9, d.boundMs);
         }
 
+        // The log on screen, where each line goes into its laid-out document
+        // (while it is not shown, lines wait until it is).
+        fillLog(w, 0);
+        w.TabPanel1->setValue(2);
+        w.show();
+        if (!w.EditField2->isVisible()) {
+            std::fprintf(stderr, "the log could not be shown\n");
+            report.ok = false;
+        }
         const double a1 = thousandAppends(w, 5000);
         const double a8 = thousandAppends(w, 40000);
         report.figure("1,000 log lines appended to 5,000", a1);
