@@ -164,18 +164,45 @@ void forEachFactorial(QStringView s, F visit)
 
 SplicedText replaceFactorials(const QString &s)
 {
-    // A long text repeats the same few factorials: each is worked out once,
-    // and stands in the text by reference rather than written out.
-    std::array<int, MaxFactorial + 1> insert;
-    insert.fill(-1);
-    SplicedText out(s);
-    forEachFactorial(QStringView(s), [&](qsizetype start, qsizetype bang, int n) {
-        int &i = insert[std::size_t(n)];
-        if (i < 0)
-            i = out.addInsert(factorialText(n));
-        out.replace(start, bang + 1, i);
+    const QStringView v(s);
+    // A long text repeats the same few factorials: each is worked out once.
+    std::array<QString, MaxFactorial + 1> known;
+    qsizetype size = s.size();
+    bool any = false;
+    forEachFactorial(v, [&](qsizetype start, qsizetype bang, int n) {
+        any = true;
+        QString &text = known[std::size_t(n)];
+        if (text.isNull())
+            text = factorialText(n);
+        size += text.size() - (bang + 1 - start);
     });
-    return out;
+    if (!any)
+        return s;
+    // Where the factorials would make the text several times longer (170!
+    // has 307 digits), they stand spliced in by reference: written out, a
+    // megabyte of them is a hundred megabytes. Short ones are written out,
+    // which the engine then reads in one piece.
+    if (size > 4 * s.size()) {
+        SplicedText out(s);
+        std::array<int, MaxFactorial + 1> insert;
+        insert.fill(-1);
+        forEachFactorial(v, [&](qsizetype start, qsizetype bang, int n) {
+            int &i = insert[std::size_t(n)];
+            if (i < 0)
+                i = out.addInsert(known[std::size_t(n)]);
+            out.replace(start, bang + 1, i);
+        });
+        return out;
+    }
+    TextWriter out(size);
+    qsizetype done = 0;
+    forEachFactorial(v, [&](qsizetype start, qsizetype bang, int n) {
+        out.put(v.mid(done, start - done));
+        out.put(known[std::size_t(n)]);
+        done = bang + 1;
+    });
+    out.put(v.mid(done));
+    return out.take();
 }
 
 // The degree rewrites of the trigonometric functions, in one pass: an inverse

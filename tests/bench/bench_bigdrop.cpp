@@ -97,6 +97,13 @@ int main(int argc, char **argv)
             {"1 MB drop \"PI+\" repeated", repeated("PI+", "1"), 3, kDropBoundMs},
             {"1 MB drop \"sin(\" repeated", repeated("sin(", "1"), 3, kDropBoundMs},
             {"1 MB drop \"170!+\" repeated", repeated("170!+", "1"), 3, kDropBoundMs},
+            // The other roads a text takes: inverse functions in degrees,
+            // short factorials, typographic signs, and nesting the engine
+            // refuses.
+            {"1 MB drop \"asin(\" repeated", repeated("asin(", "1"), 1, kDropBoundMs},
+            {"1 MB drop \"5!+\" repeated", repeated("5!+", "1"), 1, kDropBoundMs},
+            {"1 MB drop \"\u2212\" repeated", repeated(QStringLiteral("1\u2212"), "1"), 1, kDropBoundMs},
+            {"1 MB drop \"(\" repeated", repeated("(", "1"), 1, kDropBoundMs},
         };
         for (const auto &d : drops) {
             const DropFigures f = dropFigures(box, w, d.text, d.runs);
