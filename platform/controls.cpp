@@ -305,7 +305,11 @@ QString TextArea::Text() const
 {
     if (m_detached)
         return m_text.toString();
-    return m_pending.isEmpty() ? toPlainText() : toPlainText() + m_pending;
+    if (m_pending.isEmpty())
+        return toPlainText();
+    // A log that has never been shown has all of its text waiting: shared,
+    // not copied.
+    return document()->isEmpty() ? m_pending : toPlainText() + m_pending;
 }
 
 SplicedText TextArea::Spliced() const { return m_detached ? m_text : SplicedText(Text()); }

@@ -76,11 +76,14 @@ PhysicalKeys readPhysicalKeys(QByteArrayView xml)
 
 QString Window1::clean(const QString &s)
 {
+    // Made once: the term index cleans every key of the file.
+    static const QString blank = QStringLiteral(" ");
+    static const QString removed[] = {QStringLiteral(" of "),  QStringLiteral(" the "), QStringLiteral(" from "),
+                                      QStringLiteral(" for "), QStringLiteral(" a "),   QStringLiteral("   "),
+                                      QStringLiteral("  ")};
     QString t = LTrim(s.toLower());
-    for (const char *filler : {" of ", " the ", " from ", " for ", " a "})
-        t = ReplaceAll(t, QString::fromLatin1(filler), " ");
-    t = ReplaceAll(t, "   ", " ");
-    t = ReplaceAll(t, "  ", " ");
+    for (const QString &r : removed)
+        t = ReplaceAll(t, r, blank);
     return t;
 }
 
