@@ -120,17 +120,20 @@ Times searchAll(Sandbox &box, Window1 &w, int n)
 }
 
 // The work timed at n and at 8n: the best times of each size and how the
-// work grows. The sizes are timed in turn, in three pairs: this machine's
-// speed drifts by as much as half over seconds, and the two runs of a pair
-// meet the same speed, so the middle one of the pairs' ratios of processor
-// time (which leaves out other programs' turns) tells how the work grows.
+// work grows. The sizes are timed in turn, in pairs: this machine's speed
+// drifts by as much as half over seconds, and the two runs of a pair meet the
+// same speed, so the middle one of three pairs' ratios of processor time
+// (which leaves out other programs' turns) tells how the work grows. When the
+// first two pairs agree on the growth and the large size has come in under
+// `boundMs`, a third pair could change neither outcome, and is left out.
 struct Scaling {
     Times small, large;
     double growth = 0;
 };
 
-Scaling scaling(int n, const std::function<Times(int)> &once)
+Scaling scaling(int n, double boundMs, const std::function<Times(int)> &once)
 {
+    constexpr double limit = velarnix_bench::Report::kLinearLimit;
     Scaling s;
     std::vector<double> growths;
     for (int pair = 0; pair < 3; ++pair) {
@@ -139,9 +142,14 @@ Scaling scaling(int n, const std::function<Times(int)> &once)
         s.small = {std::min(s.small.wallMs, a.wallMs), std::min(s.small.cpuMs, a.cpuMs)};
         s.large = {std::min(s.large.wallMs, b.wallMs), std::min(s.large.cpuMs, b.cpuMs)};
         growths.push_back(velarnix_bench::Report::ratio(a.cpuMs, b.cpuMs));
+        if (pair == 1 && (growths[0] <= limit) == (growths[1] <= limit) && s.large.wallMs < boundMs)
+            break;
     }
     std::sort(growths.begin(), growths.end());
-    s.growth = growths[1];
+    if (growths.size() == 3)
+        s.growth = growths[1];
+    else // the two agree: the one that stands for both outcomes
+        s.growth = growths[1] <= limit ? growths[1] : growths[0];
     return s;
 }
 
@@ -158,17 +166,17 @@ int main(int argc, char **argv)
         writeDataFile(box, "physicaldata.txt", physicalFile(10));
         Window1 &w = Window1::instance();
 
-        const Scaling c = scaling(kCategories, [&](int n) { return loadConversions(box, w, n); });
+        const Scaling c = scaling(kCategories, kConvertLoadBoundMs, [&](int n) { return loadConversions(box, w, n); });
         report.figure("convert.txt, 1,250 categories", c.small.wallMs);
         report.within("convert.txt, 10,000 categories", c.large.wallMs, kConvertLoadBoundMs);
         report.linearRatio("convert.txt loading", c.growth);
 
-        const Scaling i = scaling(kRecords, [&](int n) { return buildTermIndex(box, w, n); });
+        const Scaling i = scaling(kRecords, kLoadBoundMs, [&](int n) { return buildTermIndex(box, w, n); });
         report.figure("term index, 7,500 records", i.small.wallMs);
         report.within("term index, 60,000 records", i.large.wallMs, kLoadBoundMs);
         report.linearRatio("term index building", i.growth);
 
-        const Scaling f = scaling(kRecords, [&](int n) { return searchAll(box, w, n); });
+        const Scaling f = scaling(kRecords, kLoadBoundMs, [&](int n) { return searchAll(box, w, n); });
         report.figure("search answered by 7,500 records", f.small.wallMs);
         report.within("search answered by 60,000 records", f.large.wallMs, kLoadBoundMs);
         report.linearRatio("search", f.growth);

@@ -75,6 +75,7 @@ public:
     }
 
     // Eight times the work may take at most twelve times as long.
+    static constexpr double kLinearLimit = 12.0;
     void linear(const std::string &name, double smallMs, double largeMs)
     {
         linearRatio(name, ratio(smallMs, largeMs));
@@ -82,7 +83,7 @@ public:
     // The same, for a growth worked out by the caller.
     void linearRatio(const std::string &name, double growth)
     {
-        check(name, growth, 12.0, "for 8 times the work");
+        check(name, growth, kLinearLimit, "for 8 times the work");
     }
 
     // The same work on 8 times as much data around it may take at most twice
