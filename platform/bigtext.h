@@ -1,6 +1,6 @@
 #pragma once
 // Room for long texts. A megabyte dropped on the target can grow to tens of
-// megabytes once its factorials and PI are written out; such a text is
+// megabytes once PI and the degree factors are written out; such a text is
 // written once, into room of its final size, and that room is mapped in large
 // pages where the system offers them, so touching it costs a few page faults
 // instead of tens of thousands.

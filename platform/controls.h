@@ -105,9 +105,9 @@ private:
     bool m_detached = false;
     SplicedText m_text;
     bool m_hold = false;
-    QString m_pending;
+    QString m_pending;        // appended while not on screen, not yet in the document
     qsizetype m_lastLine = 0; // length of the document's last line
-    bool m_longLines = false; // appended while not on screen, not yet in the document
+    bool m_longLines = false; // the document holds a line too long to wrap at words
 };
 
 class RadioButton : public QRadioButton {

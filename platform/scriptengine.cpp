@@ -149,6 +149,12 @@ private:
         }
         return -1;
     }
+    // Whether the character `ahead` places on is a digit.
+    bool digitAt(qsizetype ahead) const
+    {
+        const int c = at(ahead);
+        return c >= 0 && isDigit(char16_t(c));
+    }
     // Moves on by n characters, into the following pieces where this one ends.
     void step(qsizetype n)
     {
@@ -190,7 +196,7 @@ bool LineParser::advance()
     const int c = at(0);
     if (c < 0)
         return true;
-    if (isDigit(char16_t(c)) || (c == '.' && isDigit(char16_t(std::max(at(1), 0)))))
+    if (isDigit(char16_t(c)) || (c == '.' && digitAt(1)))
         return number();
     if (isLetter(char16_t(c))) {
         name();
@@ -230,22 +236,21 @@ bool LineParser::number()
         ++length;
         step(1);
     };
-    const auto digit = [&](qsizetype ahead) { return isDigit(char16_t(std::max(at(ahead), 0))); };
-    while (digit(0))
+    while (digitAt(0))
         take();
     if (at(0) == '.') {
         take();
-        while (digit(0))
+        while (digitAt(0))
             take();
     }
     // An "e" is an exponent only with digits after it; "2exp(1)" is a number
     // followed by a name, which the grammar then refuses.
     if (at(0) == 'e' || at(0) == 'E') {
         const qsizetype sign = (at(1) == '+' || at(1) == '-') ? 1 : 0;
-        if (digit(1 + sign)) {
+        if (digitAt(1 + sign)) {
             for (qsizetype i = 0; i <= sign; ++i)
                 take();
-            while (digit(0))
+            while (digitAt(0))
                 take();
         }
     }

@@ -40,12 +40,13 @@ QString fullNumberText(double d);
 QString shownNumberText(const QString &numberText);
 
 // The calculate rewrites: base-10 logarithm (log10), degree arguments and
-// results of the trigonometric functions (degrees), factorials and PI. The
-// factorials stand spliced in: their digits are not written out.
+// results of the trigonometric functions (degrees), factorials and PI.
+// Factorials that would make the text several times longer stand spliced in
+// rather than written out.
 SplicedText calcRewrite(const QString &s, bool degrees, bool log10);
 
 // The factorial rewrite alone: each whole number directly followed by "!"
-// becomes its factorial where it stands. A number that is part of a decimal
+// becomes its factorial where it stands (spliced in, as in calcRewrite). A number that is part of a decimal
 // fraction, an exponent or a name ("1.5!", "1e5!", "x2!"), and one whose
 // factorial no double holds, stays as written, so the script engine rejects
 // the text instead of computing a wrong number.
