@@ -19,13 +19,10 @@ void Window1::PushButton40_Action()
 
     // "formula:values": the values go into the formula, and the field keeps
     // the formula ready for the next values.
-    const QString t = EditField4->Text();
-    QString s = t;
-    const textprep::FormulaField f = textprep::splitFormula(t);
-    if (f.hasValues) {
-        s = textprep::substituteValues(f.formula, f.values);
+    const textprep::FormulaField f = textprep::splitFormula(EditField4->Text());
+    QString s = textprep::withValues(f);
+    if (f.hasValues)
         EditField4->setText(f.formula + ":");
-    }
 
     appendLog(*this, "Entered: " + s);
     s = query::cleanExpression(*this, s);

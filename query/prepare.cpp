@@ -19,6 +19,12 @@ QString cleanExpression(Window1 &w, const QString &s)
     return c.text;
 }
 
+double convertedNumber(Window1 &w, const QString &t)
+{
+    const QString s = textprep::withValues(textprep::splitFormula(t));
+    return textprep::leadingValue(textprep::cleanText(s, w.CheckBox1->Value()).text);
+}
+
 SplicedText calculateRewrites(Window1 &w, const QString &s)
 {
     w.unt = QStringLiteral(" ");

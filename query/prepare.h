@@ -17,6 +17,11 @@ namespace query {
 // "Number", the text reduced to the number it begins with.
 QString cleanExpression(Window1 &w, const QString &s);
 
+// The number that the "=" key converts in Convert mode when the calculation
+// field holds t: the values put in, the text cleaned and read as the number
+// it begins with. Nothing is logged.
+double convertedNumber(Window1 &w, const QString &t);
+
 // The calculate rewrites with the Log and Trig settings; the answer will carry
 // no unit, so `unt` becomes " ".
 SplicedText calculateRewrites(Window1 &w, const QString &s);

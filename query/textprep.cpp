@@ -94,7 +94,22 @@ QString shownNumberText(const QString &numberText)
     return numberText;
 }
 
-QString leadingNumber(const QString &s) { return fullNumberText(Val(s)); }
+double leadingValue(const QString &s)
+{
+    // Leading blanks and tabs count for nothing, as for Val.
+    QStringView t(s);
+    while (!t.isEmpty() && (t.front() == u' ' || t.front() == u'\t'))
+        t = t.sliced(1);
+    if (t.startsWith(u"INF"))
+        return HUGE_VAL;
+    if (t.startsWith(u"-INF"))
+        return -HUGE_VAL;
+    if (t.startsWith(u"NAN"))
+        return std::nan("");
+    return Val(s);
+}
+
+QString leadingNumber(const QString &s) { return fullNumberText(leadingValue(s)); }
 
 QString factorialText(int n)
 {
@@ -134,6 +149,24 @@ bool joinsNumber(QChar c)
     return isDigit(c) || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_' || u == u'.';
 }
 
+// Whether the digits at `start` are the exponent of a number written with a
+// signed exponent ("1e-5", "2.5E+3"): a sign right before them, an "e" before
+// the sign, and before the "e" the end of a number, not of a name ("x1e-5" is
+// the name x1e minus 5). An unsigned exponent is caught by joinsNumber.
+bool signedExponent(QStringView s, qsizetype start)
+{
+    if (start < 3 || (s[start - 1] != u'-' && s[start - 1] != u'+') || (s[start - 2] != u'e' && s[start - 2] != u'E'))
+        return false;
+    qsizetype k = start - 3;
+    if (!isDigit(s[k]) && s[k] != u'.')
+        return false;
+    while (k > 0 && isDigit(s[k]))
+        --k;
+    // Digits that follow a letter or "_" end a name; a name holds no point.
+    const char16_t u = s[k].unicode();
+    return isDigit(s[k]) || u == u'.' || !((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_');
+}
+
 // The factorial marks of a text, left to right: for each whole number directly
 // followed by "!" whose factorial a double holds, where the number starts, the
 // position of its "!" and its value. Each "!" is found with a fast search and
@@ -145,7 +178,7 @@ void forEachFactorial(QStringView s, F visit)
         qsizetype start = bang;
         while (start > 0 && isDigit(s[start - 1]))
             --start;
-        if (start == bang || (start > 0 && joinsNumber(s[start - 1])))
+        if (start == bang || (start > 0 && joinsNumber(s[start - 1])) || signedExponent(s, start))
             continue;
         qsizetype first = start; // leading zeros add nothing ("007!" is 7!)
         while (first < bang - 1 && s[first] == u'0')
@@ -334,5 +367,7 @@ QString substituteValues(const QString &formula, const QString &values)
         return two ? yv : n;
     });
 }
+
+QString withValues(const FormulaField &f) { return f.hasValues ? substituteValues(f.formula, f.values) : f.formula; }
 
 } // namespace vx::textprep

@@ -28,8 +28,12 @@ Cleaned cleanText(const QString &s, bool purgePretty);
 // "-", the multiplication sign and A-ring to "x", "~" removed.
 QString purgePretty(const QString &s);
 
-// The number a text begins with (Val), written back with every digit a double
-// holds, so that a converted number loses nothing before it is computed with.
+// The number a text begins with, as a conversion reads it: Val, and also the
+// texts the runner prints for the numbers without digits ("INF", "-INF",
+// "NAN"), so that an answer the program printed converts as that number.
+double leadingValue(const QString &s);
+// That number written back with every digit a double holds, so that a
+// converted number loses nothing before it is computed with.
 QString leadingNumber(const QString &s);
 // A double written so that reading it back gives the same double; infinities
 // as expressions the script engine evaluates to them.
@@ -46,10 +50,11 @@ QString shownNumberText(const QString &numberText);
 SplicedText calcRewrite(const QString &s, bool degrees, bool log10);
 
 // The factorial rewrite alone: each whole number directly followed by "!"
-// becomes its factorial where it stands (spliced in, as in calcRewrite). A number that is part of a decimal
-// fraction, an exponent or a name ("1.5!", "1e5!", "x2!"), and one whose
-// factorial no double holds, stays as written, so the script engine rejects
-// the text instead of computing a wrong number.
+// becomes its factorial where it stands (spliced in, as in calcRewrite). A
+// number that is part of a decimal fraction, an exponent, signed or not, or a
+// name ("1.5!", "1e5!", "1e-5!", "x2!"), and one whose factorial no double
+// holds, stays as written, so the script engine rejects the text instead of
+// computing a wrong number.
 SplicedText replaceFactorials(const QString &s);
 
 // n! as exact decimal digits, for 0 <= n <= MaxFactorial; empty otherwise
@@ -75,5 +80,8 @@ FormulaField splitFormula(const QString &text);
 // x or y that is a name of its own is replaced (exp(x) keeps its "exp"); a
 // negative value goes in inside parentheses, so x^2 with -3 is 9.
 QString substituteValues(const QString &formula, const QString &values);
+// What the "=" key evaluates for the field: the formula with its values put
+// in, or, without a ":", the text as it is.
+QString withValues(const FormulaField &f);
 
 } // namespace vx::textprep

@@ -3,10 +3,12 @@
 // comes from the "=" key, pressed from code, and the unit choice decides what
 // happens to the units around it.
 #include "platform/text.h"
+#include "query/prepare.h"
 #include "query/textprep.h"
 #include "shell/activitylog.h"
 #include "shell/window1.h"
 
+#include <cmath>
 #include <optional>
 
 namespace vx {
@@ -43,7 +45,9 @@ QString lastPart(const QString &s, const QString &sep) { return Split(s, sep).co
 void Window1::PushButton44_Action()
 {
     const QString typed = TextField1->Text();
-    const double number = Val(typed);
+    // The number as the "=" key reads it to convert it, so that the Lower
+    // Unit road squares the number it divides by the converted one.
+    const double number = query::convertedNumber(*this, typed);
     const QString trimmed = Trim(typed);
     QString unitPrefix = QStringLiteral(" ");
 
@@ -96,8 +100,16 @@ void Window1::PushButton44_Action()
         const QString divisor = InStr(*second, " ") != 0 ? NthField(*second, " ", 1) : *second;
 
         // The number squared over the converted number, evaluated as a
-        // calculation; the number keeps every digit it has.
-        const QString formula = textprep::shownNumberText(textprep::fullNumberText(number)) + "^2/" + divisor;
+        // calculation; the number keeps every digit it has, and a negative
+        // one is squared whole. Zero squared is 0 whatever it is divided by
+        // (0/0 would be NAN).
+        QString formula = QStringLiteral("0");
+        if (number != 0) {
+            QString n = textprep::fullNumberText(number);
+            if (number < 0 && std::isfinite(number))
+                n = "(" + n + ")";
+            formula = n + "^2/" + divisor;
+        }
         BevelButton1->setCaption("Calculate");
         const std::optional<QString> third = equalsCall(*this, formula);
         BevelButton1->setCaption("Convert");

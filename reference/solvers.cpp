@@ -99,9 +99,20 @@ void generalRoots(Window1 &w, const QString &a, const QString &b, const QString 
 {
     const QString label = QStringLiteral("Entered (QE:1): ");
     const QString disc = "(" + b + ")^2-4*" + a + "*" + c;
-    const QString root1 = "((-1)*" + b + "+sqrt(" + disc + "))/(2*" + a + ")";
-    const QString root2 = "((-1)*" + b + "-sqrt(" + disc + "))/(2*" + a + ")";
-    if (valueOf(disc).value_or(0) < 0) {
+    QString root1 = "((-1)*" + b + "+sqrt(" + disc + "))/(2*" + a + ")";
+    QString root2 = "((-1)*" + b + "-sqrt(" + disc + "))/(2*" + a + ")";
+    const double d = valueOf(disc).value_or(0);
+    // Where -b and the square root have opposite signs and nearly the same
+    // size, their sum keeps few of the digits (1, 1e8, 1 would give
+    // -7.450581e-9 for -1e-8). That root is then taken as 2c over the other
+    // root's numerator, the same number without the cancellation. Where
+    // less than half of b cancels (x^2+5x+6) the formula stays as it is.
+    const double bv = valueOf(b).value_or(0);
+    if (d >= 0 && bv != 0 && std::fabs(std::sqrt(d) - std::fabs(bv)) < std::fabs(bv) / 2) {
+        const QString stable = "(2*" + c + ")/((-1)*" + b + (bv > 0 ? "-" : "+") + "sqrt(" + disc + "))";
+        (bv > 0 ? root1 : root2) = stable;
+    }
+    if (d < 0) {
         const QString real = "((-1)*" + b + ")/(2*" + a + ")";
         const QString imaginary = "sqrt(-(" + disc + "))/(2*" + a + ")";
         if (complexRootRun(w, label, root1, real, imaginary) &&

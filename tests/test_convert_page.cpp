@@ -125,8 +125,42 @@ const Case kCases[] = {
     factor("NoUnitsBlanksAround", kFt, Lower, " 5 ", "1.524 m", call(" 5 ", "1.524 m") + QStringList{kNoUnits}, " 5 ",
            "1.524 m"),
     factor("NoUnitsEmptyField", kFt, Normal, "", "0 m", call("", "0 m") + QStringList{kNoUnits}, "", "0 m"),
-    // A number beyond a double reads as the runner prints it.
+    // A number beyond a double reads as the runner prints it, and what the
+    // runner printed converts again as that number.
     factor("NormalNumberTooLarge", kFt, Normal, "1e400 ft", "INF m", call("1e400 ft", "INF m"), "1e400 ft", "INF m"),
+    factor("NormalPrintedInfinity", kFt, Normal, "INF ft", "INF m", call("INF ft", "INF m"), "INF ft", "INF m"),
+    factor("NormalPrintedNegativeInfinity", kFt, Normal, "-INF ft", "-INF m", call("-INF ft", "-INF m"), "-INF ft",
+           "-INF m"),
+    factor("UpperPrintedInfinity", kFt, Upper, "INF ft/s", "INF m/s", call("INF ft/s", "INF m"), "INF ft/s", "INF m"),
+    // Lower Unit squares the number that "=" converted: read after the same
+    // cleaning, a negative one squared whole, zero without dividing by zero.
+    factor("LowerThousandsSeparator", kMin, Lower, "1,000 ft/minutes", "16.66667   ft/s",
+           call("1,000 ft/minutes", "60000 s") + call("1,000 ft/minutes", "60000 s") +
+               call("1000^2/60000", "16.66667 ") + QStringList{" ft/s"},
+           "1000^2/60000", "16.66667 "),
+    factor("LowerBlankInTheNumber", kMin, Lower, "1 000 ft/minutes", "16.66667   ft/s",
+           call("1 000 ft/minutes", "60000 s") + call("1 000 ft/minutes", "60000 s") +
+               call("1000^2/60000", "16.66667 ") + QStringList{" ft/s"},
+           "1000^2/60000", "16.66667 "),
+    factor("LowerPowerOfTenWrittenX10", kMin, Lower, "6x10-1 ft/minutes", "0.01   ft/s",
+           call("6x10-1 ft/minutes", "36 s") + call("6x10-1 ft/minutes", "36 s") + call("0.6^2/36", "0.01 ") +
+               QStringList{" ft/s"},
+           "0.6^2/36", "0.01 "),
+    factor("LowerNegativeNumber", kMin, Lower, "-6 ft/minutes", "-0.1   ft/s",
+           call("-6 ft/minutes", "-360 s") + call("-6 ft/minutes", "-360 s") + call("(-6)^2/-360", "-0.1 ") +
+               QStringList{" ft/s"},
+           "(-6)^2/-360", "-0.1 "),
+    factor("LowerZero", kMin, Lower, "0 ft/minutes", "0   ft/s",
+           call("0 ft/minutes", "0 s") + call("0 ft/minutes", "0 s") + call("0", "0 ") + QStringList{" ft/s"}, "0",
+           "0 "),
+    factor("LowerNegativeByFactor", kFt, Lower, "-5 m/ft", "-16.4042   m/m",
+           call("-5 m/ft", "-1.524 m") + call("-5 m/ft", "-1.524 m") + call("(-5)^2/-1.524", "-16.4042 ") +
+               QStringList{" m/m"},
+           "(-5)^2/-1.524", "-16.4042 "),
+    factor("LowerSmallNumber", kMin, Lower, "1e-5 ft/minutes", "1.666667e-7   ft/s",
+           call("1e-5 ft/minutes", "0.0006 s") + call("1e-5 ft/minutes", "0.0006 s") +
+               call("1e-05^2/0.0006", "1.666667e-7 ") + QStringList{" ft/s"},
+           "1e-05^2/0.0006", "1.666667e-7 "),
     // Number bases: the bare result, no unit.
     {"NumberBaseNormal", "Number", "Decimal(Integer)->Hex", Normal, "255 x", "FF", call("255 x", "FF"), "255 x", "FF",
      "FF"},
@@ -146,8 +180,8 @@ const Case kCases[] = {
      "FF"},
     {"FailingThirdCallOfLowerTooLarge", "Time", kMin, Lower, "1e400 ft/minutes", "1e400 ft/minutes",
      call("1e400 ft/minutes", "INF s") + call("1e400 ft/minutes", "INF s") +
-         QStringList{"Entered: INF^2/INF", "ERROR: *"},
-     "INF^2/INF", "INF s", "INF s"},
+         QStringList{"Entered: (1/0)^2/INF", "ERROR: *"},
+     "(1/0)^2/INF", "INF s", "INF s"},
 };
 
 class ConvertPageTest : public ::testing::TestWithParam<Case> {

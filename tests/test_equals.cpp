@@ -82,6 +82,10 @@ TEST_F(EqualsTest, CalculatesWithTheSettings)
         {"Calculate", "sin(PI/2)", "1 ", false, true},
         {"Calculate", "PI", "3.141593 ", false, true},
         {"Calculate", "5!+sin(30)", "120.5 "},
+        {"Calculate", "2*3!", "12 "},
+        {"Calculate", "2-3!", "-4 "},
+        {"Calculate", "1e-5+3!", "6.00001 "},
+        {"Calculate", "1e5-3!", "99994 "},
         {"Calculate", "2!+12!", "4.79001602e+8 ", true},
         {"Calculate", "20!", "2.43290200817664e+18 ", true},
         {"Calculate", "log(100)", "2.0e+0 ", true, false, true},
@@ -145,6 +149,13 @@ TEST_F(EqualsTest, FailuresLogAnErrorAndKeepTheAnswer)
         {"", "", "ERROR: Syntax does not make sense.", ""},
         {"171!", "171!", "ERROR: Syntax does not make sense.", "171!"},
         {"1.5!", "1.5!", "ERROR: Syntax does not make sense.", "1.5!"},
+        // A number with an exponent, signed or not, is no factorial.
+        {"1e5!", "1e5!", "ERROR: Syntax does not make sense.", "1e5!"},
+        {"1e-5!", "1e-5!", "ERROR: Syntax does not make sense.", "1e-5!"},
+        {"1e+3!", "1e+3!", "ERROR: Syntax does not make sense.", "1e+3!"},
+        {"2E-2!", "2E-2!", "ERROR: Syntax does not make sense.", "2E-2!"},
+        {"2 * 1.5e-2!", "2 * 1.5e-2!", "ERROR: Syntax does not make sense.", "2 * 1.5e-2!"},
+        {"6x10-1!", "6x10-1!", "ERROR: Syntax does not make sense.", "6x10-1!"},
         {"2*q", "2*q", "ERROR: Undefined identifier.", "2*q"},
     };
     for (const Case &c : cases) {
@@ -216,6 +227,27 @@ TEST_F(EqualsTest, ConvertsWithTheDefaultConversion)
     EXPECT_EQ(press("10"), "100 C");
     EXPECT_EQ(logLines(), (QStringList{"Entered: 10", "ERROR: Syntax does not make sense."}));
     EXPECT_EQ(w->unt, " Reaumur");
+}
+
+TEST_F(EqualsTest, ConvertsTheNumbersItPrintsWithoutDigits)
+{
+    // An answer the program printed converts as the number it stands for.
+    struct Case {
+        QString category, conversion, factor, field, expression, answer;
+    } cases[] = {
+        {"Length", "foot(ft)->m", "*0.3048", "INF ft", "(1/0)*0.3048", "INF m"},
+        {"Length", "foot(ft)->m", "*0.3048", "-INF ft", "(-1/0)*0.3048", "-INF m"},
+        {"Length", "foot(ft)->m", "*0.3048", "1e400 ft", "(1/0)*0.3048", "INF m"},
+        {"Length", "foot(ft)->m", "*0.3048", "NAN ft", "(0/0)*0.3048", "NAN m"},
+        {"Temperature", "Fahrenheit(F)->C", "NA", "-INF F", "((-1/0)-32)/1.8", "-INF C"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        chooseConversion(c.category, c.conversion, c.factor);
+        EXPECT_EQ(press(c.field), c.answer);
+        EXPECT_EQ(w->EditField1->Text(), c.expression);
+        EXPECT_EQ(logLines(), (QStringList{"Entered: " + c.field, "Output:" + c.answer}));
+    }
 }
 
 TEST_F(EqualsTest, NoConversionChosenGivesAnErrorNotTheBareNumber)

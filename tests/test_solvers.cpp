@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace vx;
 using velarnix_test::blinking;
@@ -170,6 +174,141 @@ TEST_F(SolverTest, QuadraticRootsFollowTheMathSetting)
     const QString p = Format(-1, kMask), q = Format(2, kMask);
     EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):, " + p + "+" + q + "i, " + p + "-" + q + "i");
     EXPECT_EQ(log->lines().at(3), "Output:" + p + "-" + q + "i ");
+}
+
+TEST_F(SolverTest, QuadraticSmallRootKeepsItsDigits)
+{
+    // Where -b and the square root nearly cancel, that root is run as 2c over
+    // the other root's numerator; the other root keeps the formula.
+    struct Case {
+        QString a, b, c;
+        QString line;
+        QStringList entered; // the two root lines of the log
+    } cases[] = {
+        {"1", "100000000", "1", ", -1e-8, -1e+8",
+         {"Entered (QE:1): (2*1)/((-1)*100000000-sqrt((100000000)^2-4*1*1))",
+          "Entered (QE:1): ((-1)*100000000-sqrt((100000000)^2-4*1*1))/(2*1)"}},
+        {"1", "-100000000", "1", ", 1e+8, 1e-8",
+         {"Entered (QE:1): ((-1)*-100000000+sqrt((-100000000)^2-4*1*1))/(2*1)",
+          "Entered (QE:1): (2*1)/((-1)*-100000000+sqrt((-100000000)^2-4*1*1))"}},
+        {"1e-8", "1", "1e-8", ", -1e-8, -1e+8",
+         {"Entered (QE:1): (2*1e-8)/((-1)*1-sqrt((1)^2-4*1e-8*1e-8))",
+          "Entered (QE:1): ((-1)*1-sqrt((1)^2-4*1e-8*1e-8))/(2*1e-8)"}},
+        // Roots of opposite signs: x^2 + 1000 x - 1.
+        {"1", "1000", "-1", ", 0.000999999, -1000.001",
+         {"Entered (QE:1): (2*-1)/((-1)*1000-sqrt((1000)^2-4*1*-1))",
+          "Entered (QE:1): ((-1)*1000-sqrt((1000)^2-4*1*-1))/(2*1)"}},
+        {"-2", "-300", "0.5", ", -150.0017, 0.001666648",
+         {"Entered (QE:1): ((-1)*-300+sqrt((-300)^2-4*-2*0.5))/(2*-2)",
+          "Entered (QE:1): (2*0.5)/((-1)*-300+sqrt((-300)^2-4*-2*0.5))"}},
+        // Little of b cancels: the formula as it is (x^2 - 3x + 2, 2x^2 + x - 1).
+        {"1", "-3", "2", ", 2, 1",
+         {"Entered (QE:1): ((-1)*-3+sqrt((-3)^2-4*1*2))/(2*1)",
+          "Entered (QE:1): ((-1)*-3-sqrt((-3)^2-4*1*2))/(2*1)"}},
+        {"2", "1", "-1", ", 0.5, -1",
+         {"Entered (QE:1): ((-1)*1+sqrt((1)^2-4*2*-1))/(2*2)", "Entered (QE:1): ((-1)*1-sqrt((1)^2-4*2*-1))/(2*2)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(("a '" + c.a + "' b '" + c.b + "' c '" + c.c + "'").toStdString());
+        solveQuadratic(c.a, c.b, c.c);
+        EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):" + c.line);
+        const QStringList lines = log->lines();
+        ASSERT_EQ(lines.size(), 4) << lines.join("|").toStdString();
+        EXPECT_EQ(lines[0], c.entered[0]);
+        EXPECT_EQ(lines[2], c.entered[1]);
+        EXPECT_EQ(box.services.beeps, 2);
+    }
+}
+
+// Roots of a x^2 + b x + c = 0 to long-double precision, in the solver's
+// order: (-b + sqrt(D)) / 2a first. Complex roots as real and imaginary part.
+struct ReferenceRoots {
+    bool complex = false;
+    long double r1 = 0, r2 = 0; // real roots, or real part and imaginary part of the first
+};
+
+ReferenceRoots referenceRoots(double a, double b, double c)
+{
+    const long double A = a, B = b, C = c;
+    const long double D = B * B - 4.0L * A * C;
+    ReferenceRoots r;
+    if (D < 0) {
+        r.complex = true;
+        r.r1 = -B / (2.0L * A);
+        r.r2 = std::sqrt(-D) / (2.0L * A);
+        return r;
+    }
+    // Each root from the sum that does not cancel.
+    const long double s = std::sqrt(D);
+    if (B >= 0) {
+        r.r1 = 2.0L * C / (-B - s);
+        r.r2 = (-B - s) / (2.0L * A);
+    } else {
+        r.r1 = (-B + s) / (2.0L * A);
+        r.r2 = 2.0L * C / (-B + s);
+    }
+    return r;
+}
+
+// Whether a number shown with the scientific mask (fifteen significant
+// digits) agrees with the reference to its last digit.
+::testing::AssertionResult agreesToTheDigitsShown(const QString &shown, long double ref)
+{
+    const long double value = ParseDecimal(shown.toStdString());
+    const long double unit = std::pow(10.0L, std::floor(std::log10(std::fabs(ref))) - 14);
+    if (std::fabs(value - ref) <= unit)
+        return ::testing::AssertionSuccess();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.20Lg", ref);
+    return ::testing::AssertionFailure() << shown.toStdString() << " vs the reference " << buf;
+}
+
+TEST_F(SolverTest, QuadraticRootsAgreeWithALongDoubleReference)
+{
+    w->scibutton1->setValue(true);
+    std::mt19937_64 gen(20240611);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto sign = [&] { return unit(gen) < 0.5 ? -1.0 : 1.0; };
+    const auto magnitude = [&](double lo, double hi) { return std::pow(10.0, lo + (hi - lo) * unit(gen)); };
+    const auto text = [](double v) { return QString::number(v, 'g', 17); };
+    static const QRegularExpression complexRoot(R"(^([+-]?[0-9.]+e[+-][0-9]+)([+-][0-9.]+e[+-][0-9]+)i$)");
+
+    // Quadratics with b^2 > 1e6 |4ac|, for b > 0 and for b < 0.
+    int cases = 0, farApart[2] = {0, 0};
+    while (cases < 400) {
+        const double a = sign() * magnitude(-3, 3), b = sign() * magnitude(-3, 3);
+        // The ratio b^2 / |4ac| from complex roots far apart to b^2 >> |4ac|.
+        const double ratio = magnitude(-4, 18);
+        const double acSign = sign();
+        // Nearly double roots lose digits in the discriminant itself, in
+        // every formula: they are no case for the root texts.
+        if (acSign > 0 && ratio > 2.0 / 3 && ratio < 2)
+            continue;
+        const double c = acSign * (a > 0 ? 1 : -1) * b * b / (4 * std::fabs(a) * ratio);
+        ++cases;
+        if (ratio > 1e6)
+            ++farApart[b > 0];
+
+        SCOPED_TRACE(("a " + text(a) + " b " + text(b) + " c " + text(c)).toStdString());
+        solveQuadratic(text(a), text(b), text(c));
+        const QStringList roots = w->EditField9->Text().split(", ").mid(1);
+        ASSERT_EQ(roots.size(), 2) << w->EditField9->Text().toStdString();
+        const ReferenceRoots ref = referenceRoots(a, b, c);
+        if (ref.complex) {
+            const QRegularExpressionMatch m1 = complexRoot.match(roots[0]), m2 = complexRoot.match(roots[1]);
+            ASSERT_TRUE(m1.hasMatch() && m2.hasMatch()) << w->EditField9->Text().toStdString();
+            EXPECT_EQ(m1.captured(1), m2.captured(1));
+            EXPECT_TRUE(agreesToTheDigitsShown(m1.captured(1), ref.r1));
+            EXPECT_TRUE(agreesToTheDigitsShown(m1.captured(2), ref.r2));
+            EXPECT_TRUE(agreesToTheDigitsShown(m2.captured(2), -ref.r2));
+        } else {
+            EXPECT_TRUE(agreesToTheDigitsShown(roots[0], ref.r1));
+            EXPECT_TRUE(agreesToTheDigitsShown(roots[1], ref.r2));
+        }
+    }
+    // The table holds plenty of quadratics whose small root cancels badly.
+    EXPECT_GT(farApart[0], 50);
+    EXPECT_GT(farApart[1], 50);
 }
 
 TEST_F(SolverTest, QuadraticAnswerLineGrowsUntilACoefficientChanges)

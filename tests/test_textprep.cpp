@@ -70,6 +70,26 @@ TEST(TextPrep, LeadingNumberKeepsEveryDigit)
     EXPECT_EQ(leadingNumber("-1e999"), "(-1/0)");
 }
 
+TEST(TextPrep, LeadingNumberReadsTheNumbersPrintedWithoutDigits)
+{
+    // What the runner prints for an infinity or NAN, with a unit behind it
+    // as a converted answer carries one, reads back as that number.
+    const struct {
+        QString in, number;
+    } cases[] = {
+        {"INFft", "(1/0)"},
+        {"INF", "(1/0)"},
+        {"-INFm", "(-1/0)"},
+        {"\tINFft", "(1/0)"},
+        {"NANft", "(0/0)"},
+        {"1e400ft", "(1/0)"},
+        {"5INFft", "5"},
+        {"ft", "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(leadingNumber(c.in), c.number) << c.in.toStdString();
+}
+
 TEST(TextPrep, ShownNumberReadsAsTheRunnerPrints)
 {
     const struct {
@@ -132,13 +152,18 @@ QString plainCalcRewrite(const QString &s, bool degrees)
     static const QRegularExpression inverse("(?<![A-Za-z_])a(sin|cos|tan)\\(", noCase);
     static const QRegularExpression direct("(?<![A-Za-z_])(sin|cos|tan)\\(", noCase);
     static const QRegularExpression factorial("(?<![0-9A-Za-z_.])[0-9]+!");
+    // What ends right before the digits of an exponent with a sign: a number
+    // (digits not preceded by a name's letter, or a fraction) and "e+"/"e-".
+    static const QRegularExpression signedExponent("(?:\\.[0-9]*|(?<![0-9A-Za-z_])[0-9]+)[eE][+-]$");
     QString t = s;
     if (degrees) {
         t = replace(t, inverse,
                     [](const QRegularExpressionMatch &m) { return "(180/PI)*A" + m.captured(1).toLower() + "("; });
         t = replace(t, direct, [](const QRegularExpressionMatch &m) { return m.captured(1).toLower() + "((PI/180)*"; });
     }
-    t = replace(t, factorial, [](const QRegularExpressionMatch &m) {
+    t = replace(t, factorial, [&t](const QRegularExpressionMatch &m) {
+        if (signedExponent.match(t.left(m.capturedStart())).hasMatch())
+            return m.captured(0);
         QString digits = m.captured(0).chopped(1);
         while (digits.size() > 1 && digits.startsWith(u'0'))
             digits.remove(0, 1);
@@ -187,6 +212,24 @@ TEST(TextPrep, FactorialsAreReplacedWhereTheyStand)
         {"1.5!", "1.5!"},
         {"1e5!", "1e5!"},
         {"x2!", "x2!"},
+        // An exponent with a sign is part of its number just the same.
+        {"1e-5!", "1e-5!"},
+        {"1e+3!", "1e+3!"},
+        {"2E-2!", "2E-2!"},
+        {"1.5e-2!", "1.5e-2!"},
+        {"1.e-2!", "1.e-2!"},
+        {".5e-2!", ".5e-2!"},
+        {"3*10e-1!", "3*10e-1!"},
+        {"x.5e-2!", "x.5e-2!"},
+        // A sign after a name's "e", or after no number at all, is a minus
+        // or a plus before a factorial.
+        {"x1e-3!", "x1e-6"},
+        {"e-3!", "e-6"},
+        {"2*(e)+3!", "2*(e)+6"},
+        {"2-3!", "2-6"},
+        {"1e-5+3!", "1e-5+6"},
+        {"1e5-3!", "1e5-6"},
+        {"(1)e-3!", "(1)e-6"},
         {"171!", "171!"},
         {"99999999999999999999!", "99999999999999999999!"},
         {"170!", factorialText(170)},
