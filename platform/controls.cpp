@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -94,6 +95,42 @@ int rowMargins(const QWidget *w)
 {
     return 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
 }
+
+// A row as a list draws it in `room`: its tab is spacing, up to the next tab
+// stop where the row then fits, else as many blanks as let it fit, four at
+// most; one in a row that is too wide anyway.
+QString rowAsShown(const QFontMetrics &fm, const QString &text, int room)
+{
+    if (!text.contains(u'\t') || fm.horizontalAdvance(text) <= room)
+        return text;
+    auto spaced = [&](int blanks) { return QString(text).replace(u'\t', QString(blanks, u' ')); };
+    const QString closest = spaced(1);
+    if (fm.horizontalAdvance(closest) > room)
+        return closest;
+    for (int blanks = 4; blanks > 1; --blanks)
+        if (QString s = spaced(blanks); fm.horizontalAdvance(s) <= room)
+            return s;
+    return closest;
+}
+
+// Draws a list's rows with their tabs as rowAsShown has them; the style's
+// own text layout would put a tab at the next tab stop, and wrap or cut a
+// row that fits without that.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QWidget *list = option->widget;
+        if (!list || !option->text.contains(u'\t'))
+            return;
+        const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, option, list);
+        option->text = rowAsShown(QFontMetrics(option->font), option->text, text.width() - rowMargins(list));
+    }
+};
 
 // What a control needs besides its text to show it: frame, margins,
 // indicators.
@@ -767,6 +804,7 @@ Listbox::Listbox(QWidget *parent) : QTableWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A row wider than the list, where the list cannot grow, wraps.
     setWordWrap(true);
+    setItemDelegate(new RowDelegate(this));
     setShowGrid(true);
 }
 
@@ -878,9 +916,9 @@ void Listbox::fitRow(int row)
     if (columnCount() != 1 || row < 0 || row >= rowCount())
         return;
     const QFontMetrics fm(font());
-    const QString text = Cell(row, 0);
     const int line = verticalHeader()->defaultSectionSize();
     const int room = rowRoom();
+    const QString text = rowAsShown(fm, Cell(row, 0), room);
     int height = line;
     if (fm.horizontalAdvance(text) > room)
         height = std::max(line, fm.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text).height() +
