@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -94,6 +95,42 @@ int rowMargins(const QWidget *w)
 {
     return 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
 }
+
+// A row as a list draws it in `room`: its tab is spacing, up to the next tab
+// stop where the row then fits, else as many blanks as let it fit, four at
+// most; one in a row that is too wide anyway.
+QString rowAsShown(const QFontMetrics &fm, const QString &text, int room)
+{
+    if (!text.contains(u'\t') || fm.horizontalAdvance(text) <= room)
+        return text;
+    auto spaced = [&](int blanks) { return QString(text).replace(u'\t', QString(blanks, u' ')); };
+    const QString closest = spaced(1);
+    if (fm.horizontalAdvance(closest) > room)
+        return closest;
+    for (int blanks = 4; blanks > 1; --blanks)
+        if (QString s = spaced(blanks); fm.horizontalAdvance(s) <= room)
+            return s;
+    return closest;
+}
+
+// Draws a list's rows with their tabs as rowAsShown has them; the style's
+// own text layout would put a tab at the next tab stop, and wrap or cut a
+// row that fits without that.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QWidget *list = option->widget;
+        if (!list || !option->text.contains(u'\t'))
+            return;
+        const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, option, list);
+        option->text = rowAsShown(QFontMetrics(option->font), option->text, text.width() - rowMargins(list));
+    }
+};
 
 // What a control needs besides its text to show it: frame, margins,
 // indicators.
@@ -305,11 +342,8 @@ QString TextArea::Text() const
 {
     if (m_detached)
         return m_text.toString();
-    if (m_pending.isEmpty())
-        return toPlainText();
-    // A log that has never been shown has all of its text waiting: shared,
-    // not copied.
-    return document()->isEmpty() ? m_pending : toPlainText() + m_pending;
+    // A held area's text is shared, not copied.
+    return m_hold ? m_held : toPlainText();
 }
 
 SplicedText TextArea::Spliced() const { return m_detached ? m_text : SplicedText(Text()); }
@@ -339,13 +373,34 @@ void TextArea::setText(const QString &t)
             TextChange();
         return;
     }
+    if (m_hold) {
+        // Compared with the text itself, which a copy would keep from growing
+        // in place.
+        if (s == m_held)
+            return;
+        if (s.size() > m_held.size() && s.startsWith(m_held)) {
+            AppendText(s.mid(m_held.size()));
+            return;
+        }
+        m_held = s;
+        m_laidOut = 0;
+        {
+            const QSignalBlocker quiet(this);
+            clear();
+        }
+        noteLines({}, true);
+        if (isOnScreen())
+            insertPending();
+        if (TextChange)
+            TextChange();
+        return;
+    }
     const QString current = Text();
     if (s == current)
         return;
     if (s.size() > current.size() && s.startsWith(current)) {
         AppendText(s.mid(current.size()));
     } else {
-        m_pending.clear();
         noteLines(s, true);
         setPlainText(s);
     }
@@ -390,30 +445,73 @@ void TextArea::AppendText(const QString &t)
             TextChange();
         return;
     }
-    if (m_hold && !isVisible()) {
+    if (m_hold) {
         // Laying out a long log costs far more than the text itself; nobody
-        // sees it until the area is shown.
-        m_pending += s;
+        // sees it until the area is on screen.
+        m_held += s;
+        if (isOnScreen())
+            insertPending();
         if (TextChange)
             TextChange();
         return;
     }
-    insertPending();
     insertAtEnd(s);
+}
+
+void TextArea::setHoldWhileOffScreen(bool hold)
+{
+    if (hold == m_hold)
+        return;
+    if (hold) {
+        m_held = m_detached ? QString() : toPlainText();
+        m_laidOut = m_held.size();
+        // Coming on screen need not show the area anew: the window may grow
+        // back around it.
+        window()->installEventFilter(this);
+    } else {
+        insertPending();
+        window()->removeEventFilter(this);
+        m_held.clear();
+        m_laidOut = 0;
+    }
+    m_hold = hold;
+}
+
+bool TextArea::isOnScreen() const
+{
+    if (!isVisible())
+        return false;
+    // Each container clips what it holds, up to the window.
+    QRect r = rect();
+    for (const QWidget *w = this; !w->isWindow(); w = w->parentWidget()) {
+        r.translate(w->pos());
+        r &= w->parentWidget()->rect();
+        if (r.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void TextArea::showEvent(QShowEvent *event)
 {
-    insertPending();
+    if (isOnScreen())
+        insertPending();
     QPlainTextEdit::showEvent(event);
+}
+
+bool TextArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == window() && m_laidOut < m_held.size() && isOnScreen())
+        insertPending();
+    return QPlainTextEdit::eventFilter(watched, event);
 }
 
 void TextArea::insertPending()
 {
-    if (m_pending.isEmpty())
+    if (m_laidOut >= m_held.size())
         return;
-    const QString s = std::move(m_pending);
-    m_pending.clear();
+    const QString s = m_held.mid(m_laidOut);
+    m_laidOut = m_held.size();
     // The handler ran when the text was appended.
     const QSignalBlocker quiet(this);
     insertAtEnd(s);
@@ -452,7 +550,8 @@ void TextArea::setVisible(bool visible)
     if (!visible && !m_detached) {
         // The text leaves the document for a plain string.
         m_text = SplicedText(Text());
-        m_pending.clear();
+        m_held.clear();
+        m_laidOut = 0;
         m_detached = true;
         const QSignalBlocker quiet(this);
         clear();
@@ -462,6 +561,10 @@ void TextArea::setVisible(bool visible)
         const QString text = m_text.toString();
         noteLines(text, true);
         setPlainText(text);
+        if (m_hold) {
+            m_held = text;
+            m_laidOut = text.size();
+        }
         m_text = SplicedText();
     }
     QPlainTextEdit::setVisible(visible);
@@ -701,6 +804,7 @@ Listbox::Listbox(QWidget *parent) : QTableWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A row wider than the list, where the list cannot grow, wraps.
     setWordWrap(true);
+    setItemDelegate(new RowDelegate(this));
     setShowGrid(true);
 }
 
@@ -812,9 +916,9 @@ void Listbox::fitRow(int row)
     if (columnCount() != 1 || row < 0 || row >= rowCount())
         return;
     const QFontMetrics fm(font());
-    const QString text = Cell(row, 0);
     const int line = verticalHeader()->defaultSectionSize();
     const int room = rowRoom();
+    const QString text = rowAsShown(fm, Cell(row, 0), room);
     int height = line;
     if (fm.horizontalAdvance(text) > room)
         height = std::max(line, fm.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text).height() +

@@ -87,15 +87,19 @@ public:
     // point, the selection and the scrolled position stay where they were.
     void AppendText(const QString &t);
     // For an area that only the program writes to and only reads through
-    // Text(): text appended while the area is not on screen waits outside its
-    // document, and is laid out once, when the area is shown.
-    void setHoldWhileOffScreen(bool hold) { m_hold = hold; }
+    // Text(): it keeps its text as given, and text appended while the area is
+    // not on screen waits outside its document, laid out once the area is.
+    void setHoldWhileOffScreen(bool hold);
+    // Shown, and within its window: not where a window shrunk below its
+    // layout leaves it outside.
+    bool isOnScreen() const;
     // A hidden area keeps its text as a plain string, without a layout, so a
     // long text that the program only passes along costs nothing to hold.
     void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void insertAtEnd(const QString &s);
@@ -105,7 +109,10 @@ private:
     bool m_detached = false;
     SplicedText m_text;
     bool m_hold = false;
-    QString m_pending;        // appended while not on screen, not yet in the document
+    // A held area's text as given: the document's plain text would turn a
+    // no-break space into a blank and the Unicode separators into line breaks.
+    QString m_held;
+    qsizetype m_laidOut = 0;  // how much of m_held the document holds
     qsizetype m_lastLine = 0; // length of the document's last line
     bool m_longLines = false; // the document holds a line too long to wrap at words
 };

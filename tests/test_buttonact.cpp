@@ -6,7 +6,12 @@
 #include "shell/window1.h"
 #include "window_harness.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollBar>
+#include <QStyle>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -421,6 +426,78 @@ TEST_F(SearchPageTest, SearchButtonAndDetails)
         EXPECT_EQ(w->TextArea7->Text(), "");
         EXPECT_EQ(w->Listbox5->ListCount(), 0);
     }
+}
+
+// Where the dark pixels of a drawn row end, and whether any lie below its
+// first line.
+struct Ink {
+    int right = -1;
+    bool belowFirstLine = false;
+};
+
+Ink inkOf(const QImage &image, const QRect &row, int line)
+{
+    Ink ink;
+    // The grid lines at the row's right and bottom edges are left out.
+    for (int y = row.top(); y < row.bottom(); ++y)
+        for (int x = row.left(); x < row.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                ink.right = std::max(ink.right, x);
+                ink.belowFirstLine = ink.belowFirstLine || y >= row.top() + line;
+            }
+    return ink;
+}
+
+// Result rows of the real data at the list's own width: a row that fits
+// shows on one line, whole, its tab as spacing; a wider one still shows
+// whole, on more lines.
+TEST_F(SearchPageTest, ResultRowsShowOnOneLineWhereTheyFit)
+{
+    w->show();
+    Listbox *l = w->Listbox5;
+    const QFontMetrics fm(l->font());
+    const int line = l->verticalHeader()->defaultSectionSize();
+    const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+    const int scrollBar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
+    const struct {
+        const char *search;
+        int row;
+    } cases[] = {
+        {"speed of light", 1}, {"moon", 1}, {"moon", 2}, {"orbital radius", 2}, {"density", 5}, {"density", 11},
+    };
+    int atTabStop = 0, closer = 0, tooWide = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.search) + ", row " + std::to_string(c.row));
+        w->TextField3->setText(c.search);
+        w->PushButton47->Push();
+        QCoreApplication::processEvents();
+        ASSERT_GT(l->ListCount(), c.row);
+        const QString text = l->Cell(c.row, 0);
+        ASSERT_TRUE(text.contains('\t')) << text.toStdString();
+        l->scrollToItem(l->item(c.row, 0));
+        const QRect r = l->visualItemRect(l->item(c.row, 0));
+        ASSERT_TRUE(l->viewport()->rect().contains(r));
+        // The list's rows fit beside its scroll bar, shown or not; the least
+        // spacing a tab can show is a blank.
+        const int room = l->viewport()->width() - (l->verticalScrollBar()->isVisible() ? 0 : scrollBar) - 2 * margin;
+        const QString spaced = QString(text).replace('\t', " ");
+        const bool fits = fm.horizontalAdvance(spaced) <= room;
+        ++(!fits ? tooWide : fm.horizontalAdvance(text) <= room ? atTabStop : closer);
+        const Ink ink = inkOf(l->viewport()->grab().toImage(), r, line);
+        EXPECT_LT(ink.right, r.right() - margin + 2);
+        if (fits) {
+            EXPECT_EQ(l->rowHeight(c.row), line);
+            EXPECT_GE(ink.right, r.left() + margin + fm.horizontalAdvance(spaced) - 2) << "whole, the tab as spacing";
+        } else {
+            EXPECT_GT(l->rowHeight(c.row), line);
+            EXPECT_TRUE(ink.belowFirstLine);
+        }
+    }
+    // Rows of each kind: fitting with their tab at its tab stop, fitting with
+    // a narrower tab, and too wide.
+    EXPECT_GT(atTabStop, 0);
+    EXPECT_GT(closer, 0);
+    EXPECT_GT(tooWide, 0);
 }
 
 TEST_F(SearchPageTest, SearchInAnotherModeCalculates)

@@ -268,16 +268,27 @@ TEST(Controls, HiddenTextAreaKeepsItsText)
     EXPECT_EQ(changes, 2);
 }
 
+// An area that holds its text while off screen, as the log does, at `place`
+// in a window of its own of 300 x 200, not yet shown.
+struct HeldArea {
+    explicit HeldArea(const QRect &place = QRect(0, 0, 300, 200)) : area(&host)
+    {
+        host.resize(300, 200);
+        area.setGeometry(place);
+        area.setHoldWhileOffScreen(true);
+    }
+    QWidget host;
+    TextArea area;
+};
+
 // The log grows while nobody looks at it: lines added while it is off screen
 // wait outside the document, read as part of the text all the same, and go
 // into the document, in order and once, when it is shown.
 TEST(Controls, AppendOffScreenWaitsForTheShow)
 {
-    QWidget host;
-    host.resize(300, 200);
-    TextArea a(&host);
-    a.setGeometry(0, 0, 300, 200);
-    a.setHoldWhileOffScreen(true);
+    HeldArea held;
+    QWidget &host = held.host;
+    TextArea &a = held.area;
     int changes = 0;
     a.TextChange = [&] { ++changes; };
     a.setText("Entered: 1\n");
@@ -311,6 +322,36 @@ TEST(Controls, AppendOffScreenWaitsForTheShow)
     EXPECT_EQ(a.toPlainText(), "Log cleared\nEntered: 4\n");
 }
 
+// A window shrunk below its layout leaves the area outside it: the area is
+// off screen though shown, and its lines wait until the window grows back
+// around it, then go in at once, before anything more is appended.
+TEST(Controls, HeldAreaOutsideItsWindowWaitsUntilTheWindowGrows)
+{
+    HeldArea held(QRect(100, 100, 150, 80));
+    QWidget &host = held.host;
+    TextArea &a = held.area;
+    host.show();
+    const struct {
+        QSize window;
+        bool onScreen;
+    } cases[] = {
+        {{300, 200}, true},  {{64, 96}, false},  {{120, 120}, true}, {{100, 300}, false},
+        {{300, 100}, false}, {{300, 200}, true}, {{101, 101}, true},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.window.width()) + " x " + std::to_string(c.window.height()));
+        host.resize(c.window);
+        EXPECT_EQ(a.isOnScreen(), c.onScreen);
+        if (c.onScreen)
+            EXPECT_EQ(a.document()->toPlainText(), a.Text()) << "what waited is in";
+        const QString line = "Output:" + QString::number(++n) + " \n";
+        a.AppendText(line);
+        EXPECT_EQ(a.document()->toPlainText().endsWith(line), c.onScreen);
+        EXPECT_TRUE(a.Text().endsWith(line));
+    }
+}
+
 // A megabyte dropped without a blank ("1+1+...") becomes one log line that
 // Qt's word wrapping takes minutes to lay out: an area holding such a line
 // wraps it anywhere, and shows it at once; emptied, it wraps at words again.
@@ -335,6 +376,64 @@ TEST(Controls, AreaWithAVeryLongLineShowsAtOnce)
     EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAnywhere);
     a.setText("Entered: 2 + 2\n");
     EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// The log reads back what was appended, character for character, while its
+// lines wait and once they are in the document, whose plain text would turn a
+// no-break space into a blank and the Unicode line and paragraph separators
+// (and the document's frame marks) into line breaks.
+TEST(Controls, HeldAreaReadsWhatWasAppendedShownOrNot)
+{
+    // Other characters than printable ASCII and the line feed by their codes.
+    auto escaped = [](const QString &s) {
+        std::string out;
+        for (const QChar c : s)
+            out += (c.unicode() < 0x7f && (c.unicode() >= 0x20 || c == u'\n'))
+                       ? std::string(1, char(c.unicode()))
+                       : QString::asprintf("\\u%04x", c.unicode()).toStdString();
+        return out;
+    };
+    const struct {
+        const char *name;
+        QString entry;
+    } cases[] = {
+        {"no-break space", QStringLiteral("Entered: 1\u00a0000 ft\n")},
+        {"line separator", QStringLiteral("Entered: a\u2028b\n")},
+        {"paragraph separator", QStringLiteral("Entered: a\u2029b\n")},
+        {"separator ends the text", QStringLiteral("Entered: a\u2028")},
+        {"tabs", QStringLiteral("Output:\n\tmoon: Moon mass = 7.35e22 kg\t(3-19)\n")},
+        {"frame marks", QStringLiteral("Entered: \ufdd0x\ufdd1\n")},
+        {"all at once", QStringLiteral("\u00a0\u2028\u2029\t\u00a0\n")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldArea held;
+        QWidget &host = held.host;
+        TextArea &a = held.area;
+        QString expected = "Entered: 1\n" + c.entry;
+        a.AppendText("Entered: 1\n");
+        a.AppendText(c.entry);
+        EXPECT_EQ(escaped(a.Text()), escaped(expected)) << "waiting";
+
+        host.show();
+        ASSERT_FALSE(a.document()->isEmpty()) << "in the document once shown";
+        EXPECT_EQ(escaped(a.Text()), escaped(expected)) << "shown";
+        a.AppendText(c.entry);
+        expected += c.entry;
+        EXPECT_EQ(escaped(a.Text()), escaped(expected)) << "appended on screen";
+        a.setText(a.Text() + c.entry);
+        expected += c.entry;
+        EXPECT_EQ(escaped(a.Text()), escaped(expected)) << "the whole text set, on screen";
+
+        host.hide();
+        a.AppendText(c.entry);
+        expected += c.entry;
+        EXPECT_EQ(escaped(a.Text()), escaped(expected)) << "waiting again";
+        host.show();
+        EXPECT_EQ(escaped(a.Text()), escaped(expected)) << "shown again";
+        a.setText(c.entry);
+        EXPECT_EQ(escaped(a.Text()), escaped(c.entry)) << "replaced";
+    }
 }
 
 TEST(Controls, SingleShotTimerRunsOnceAndStops)

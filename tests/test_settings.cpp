@@ -142,6 +142,39 @@ TEST_F(SettingsTest, SaveAppendsTheWholeLogToTheDaysFile)
     EXPECT_EQ(readBytes(file), first + second);
 }
 
+// "Save" writes the log as it was appended, whether or not it has been shown.
+TEST_F(SettingsTest, SaveWritesTheSameBytesBeforeAndAfterTheLogIsShown)
+{
+    writeBothDataFiles();
+    Window1 &w = open();
+    const QStringList entries = {
+        QStringLiteral("Entered: 1\u00a0000 ft"), QStringLiteral("Entered: a\u2028b"),
+        QStringLiteral("Entered: a\u2029b"),      QStringLiteral("Output:\n\tmoon: Moon mass = 7.35e22 kg\t(3-19)"),
+        QStringLiteral("Entered: \ufdd0x\ufdd1"),
+    };
+    for (const QString &e : entries)
+        w.EditField2->AppendText(e + "\n");
+    const QString file = appFolder() + "/VLLog7-15-09.txt";
+
+    w.PushButton3->Push();
+    const QByteArray unshown = readBytes(file);
+    EXPECT_EQ(unshown, w.EditField2->Text().toUtf8());
+    for (const QString &e : entries)
+        EXPECT_TRUE(unshown.contains("\n" + e.toUtf8() + "\n")) << e.toStdString();
+
+    // The same log on screen: the Log page of the expanded window.
+    w.show();
+    w.ImageWell1_MouseDown(5, 5);
+    w.TabPanel1->setValue(2);
+    ASSERT_TRUE(w.EditField2->isOnScreen());
+    ASSERT_FALSE(w.EditField2->document()->isEmpty());
+    QFile::remove(file);
+    w.PushButton3->Push();
+    const QByteArray shown = readBytes(file);
+    EXPECT_TRUE(shown.startsWith(unshown));
+    EXPECT_EQ(shown, w.EditField2->Text().toUtf8());
+}
+
 TEST_F(SettingsTest, AFailedSaveIsLoggedWithTheFilesPath)
 {
     writeBothDataFiles();

@@ -2,8 +2,10 @@
 #include "fakes.h"
 #include "shell/menubar.h"
 #include "shell/window1.h"
+#include "window_harness.h"
 
 #include <QTabBar>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -213,4 +215,55 @@ TEST_F(Window1Test, EmptyMethodsDoNothing)
     w->planets();
     w->physfor5();
     EXPECT_EQ(w->Width(), 64);
+}
+
+// The log is laid out only while the user can see it: in a window big enough
+// to show it, on the Log page. Elsewhere its lines wait as plain text, also
+// with the Log page selected in the target, and go in once it is seen.
+TEST_F(Window1Test, LogIsLaidOutOnlyWhileOnTheScreen)
+{
+    w->show();
+    struct Step {
+        const char *name;
+        std::function<void()> act;
+        bool onScreen;
+    };
+    const Step steps[] = {
+        {"target, Settings page", [] {}, false},
+        {"target, Log page", [&] { w->TabPanel1->setValue(2); }, false},
+        {"expanded by a click, Log page",
+         [&] {
+             w->ImageWell1_MouseDown(5, 5);
+             w->TabPanel1->setValue(2);
+         },
+         true},
+        {"expanded, Help page", [&] { w->TabPanel1->setValue(1); }, false},
+        {"expanded, Log page again", [&] { w->TabPanel1->setValue(2); }, true},
+        {"back to the target by a click, Log page still selected", [&] { w->ImageWell1_MouseDown(5, 5); }, false},
+        // No mode chosen yet: the click leaves the pages as they are.
+        {"expanded again by a click, Log page still selected", [&] { w->ImageWell1_MouseDown(5, 5); }, true},
+        {"Back", [&] { w->PushButton2->Push(); }, false},
+        {"settings window, Log page",
+         [&] {
+             velarnix_test::chooseMode(*w, "Settings");
+             w->TabPanel1->setValue(2);
+         },
+         true},
+        {"window hidden", [&] { w->hide(); }, false},
+        {"window shown again", [&] { w->show(); }, true},
+    };
+    int n = 0;
+    for (const Step &s : steps) {
+        SCOPED_TRACE(s.name);
+        s.act();
+        const QString line = "line " + QString::number(++n);
+        w->EditField2->AppendText(line + "\n");
+        const QString laidOut = w->EditField2->document()->toPlainText();
+        EXPECT_EQ(w->EditField2->isOnScreen(), s.onScreen);
+        EXPECT_EQ(laidOut.endsWith(line + "\n"), s.onScreen);
+        EXPECT_TRUE(w->EditField2->Text().endsWith(line + "\n"));
+        // Seen, it shows every line, also those that waited.
+        if (s.onScreen)
+            EXPECT_EQ(laidOut, w->EditField2->Text());
+    }
 }

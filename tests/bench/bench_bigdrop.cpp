@@ -113,11 +113,13 @@ int main(int argc, char **argv)
         }
 
         // The log on screen, where each line goes into its laid-out document
-        // (while it is not shown, lines wait until it is).
+        // (while it is not seen, lines wait until it is): the Log page of the
+        // expanded window.
         fillLog(w, 0);
-        w.TabPanel1->setValue(2);
         w.show();
-        if (!w.EditField2->isVisible()) {
+        w.ImageWell1_MouseDown(5, 5);
+        w.TabPanel1->setValue(2);
+        if (!w.EditField2->isOnScreen()) {
             std::fprintf(stderr, "the log could not be shown\n");
             report.ok = false;
         }
