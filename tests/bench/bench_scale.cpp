@@ -1,7 +1,8 @@
 // Large data files: loading convert.txt (with different names, and with a few
 // names each repeated many times), building the Search page's term index from
-// physicaldata.txt and a search that matches every record, each at n and 8n.
-// Time must grow with the size of the file, not with its square.
+// physicaldata.txt and a search that matches every record (up to 480,000),
+// each at n and 8n. Time must grow with the size of the file, not with its
+// square.
 #include "benchutil.h"
 #include "fakes.h"
 #include "shell/window1.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int kCategories = 1250;  // and 8 times as many
 constexpr int kRecords = 7500;     // and 8 times as many
+constexpr int kManyRecords = 60000; // and 8 times as many
 constexpr double kLoadBoundMs = 500;
 // Loading 10,000 categories aims at the same half second; it takes about
 // 0.2 s here, the category names measured for the menu's width among it.
@@ -177,6 +179,10 @@ int main(int argc, char **argv)
         report.figure("search answered by 7,500 records", f.small.wallMs);
         report.within("search answered by 60,000 records", f.large.wallMs, kLoadBoundMs);
         report.linearRatio("search", f.growth);
+
+        const Scaling g = scaling(kManyRecords, 8 * kLoadBoundMs, [&](int n) { return searchAll(box, w, n); });
+        report.figure("search answered by 480,000 records", g.large.wallMs);
+        report.linearRatio("search, 60,000 against 480,000 records", g.growth);
 
         delete Window1::existing();
     }
