@@ -39,20 +39,14 @@ inline bool isTextNode(const QXmlStreamReader &r)
 // text otherwise.
 enum class WellFormed { AsStream, AsDocument };
 
-// Reads a whole document in one pass, handing `h` what it holds, in order:
-//   h.start(depth, tag) and h.end(depth) for each element, the root at
-//   depth 1;
-//   h.node(depth, text, isText) for each other node that stands in an element
-//   at `depth` and that h.wantsNode(depth): a text (isText), a comment or an
-//   instruction (their text), an unresolved entity reference (no text).
-// Plain XML is read quickly (platform/plainxml.h); anything else, after
-// h.restart(), by QXmlStreamReader. False when the text is not well-formed,
-// as `judge` has it.
+namespace detail {
+
+// What a quick plain reading hands `h`: every start and end of an element,
+// and the texts that `h` wants, decoded.
 template <typename Handler>
-bool readDocument(QByteArrayView xml, Handler &h, WellFormed judge)
+auto plainVisitor(Handler &h)
 {
-    const bool plain = plainxml::scan(xml, [&](plainxml::Token token, int depth, QByteArrayView tag,
-                                               QByteArrayView raw) {
+    return [&h](plainxml::Token token, int depth, QByteArrayView tag, QByteArrayView raw) {
         if (token == plainxml::Token::StartElement) {
             h.start(depth, QLatin1StringView(tag));
         } else if (token == plainxml::Token::EndElement) {
@@ -62,15 +56,14 @@ bool readDocument(QByteArrayView xml, Handler &h, WellFormed judge)
             if (plainxml::isTextNode(text))
                 h.node(depth, text, true);
         }
-    });
-    if (plain)
-        return true;
+    };
+}
 
-    h.restart();
-    QByteArray bytes = QByteArray::fromRawData(xml.data(), xml.size());
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QXmlStreamReader r(&buffer);
+// The full reading by QXmlStreamReader, of the text `in` gives.
+template <typename Handler>
+bool readStream(QIODevice &in, Handler &h, WellFormed judge)
+{
+    QXmlStreamReader r(&in);
     r.setNamespaceProcessing(false);
     int depth = 0;         // of the element being read
     bool rootSeen = false; // the root element has begun
@@ -99,6 +92,41 @@ bool readDocument(QByteArrayView xml, Handler &h, WellFormed judge)
         }
     }
     return !r.hasError();
+}
+
+} // namespace detail
+
+// Reads a whole document in one pass, handing `h` what it holds, in order:
+//   h.start(depth, tag) and h.end(depth) for each element, the root at
+//   depth 1;
+//   h.node(depth, text, isText) for each other node that stands in an element
+//   at `depth` and that h.wantsNode(depth): a text (isText), a comment or an
+//   instruction (their text), an unresolved entity reference (no text).
+// Plain XML is read quickly (platform/plainxml.h); anything else, after
+// h.restart(), by QXmlStreamReader. False when the text is not well-formed,
+// as `judge` has it.
+template <typename Handler>
+bool readDocument(QByteArrayView xml, Handler &h, WellFormed judge)
+{
+    if (plainxml::scan(xml, detail::plainVisitor(h)))
+        return true;
+    h.restart();
+    QByteArray bytes = QByteArray::fromRawData(xml.data(), xml.size());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return detail::readStream(buffer, h, judge);
+}
+
+// The same for the document that a file, open for reading at its start,
+// holds; read a block at a time, so that a long file is never held whole.
+// False also when the file cannot be read to its end.
+template <typename Handler>
+bool readDocument(QIODevice &file, Handler &h, WellFormed judge)
+{
+    if (plainxml::scan(file, detail::plainVisitor(h)))
+        return true;
+    h.restart();
+    return file.seek(0) && detail::readStream(file, h, judge);
 }
 
 } // namespace vx

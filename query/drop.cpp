@@ -94,8 +94,11 @@ void query::answer(Window1 &w, const QString &t, Asker who)
         const QString found = w.EditField1->Text();
         if (!found.isEmpty()) {
             Services::get().setClipboardText(found);
-            // One copy of what may be a long answer.
-            appendLogEntry(w, QStringLiteral("Output:") % found % EndOfLine());
+            // Appended in its pieces, so that what may be a long answer is
+            // copied once, into the log, and not first into an entry.
+            appendLogEntry(w, QStringLiteral("Output:"));
+            appendLogEntry(w, found);
+            appendLogEntry(w, EndOfLine());
             if (!dropped)
                 calculator::showResultRows(w, found);
             Services::get().beep();

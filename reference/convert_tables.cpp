@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace vx {
@@ -97,6 +98,10 @@ bool readCategories(const QByteArray &file, QList<Category> &out)
     return !r.hasError();
 }
 
+// A category name as the tables are searched for it: names that are the same
+// letter case aside have the same key.
+QString categoryKey(const QString &name) { return name.toCaseFolded(); }
+
 // The entries of a table whose first field is a given category, in table
 // order, found without reading the whole table: every choice of a category
 // looks its entries up, and the loader chooses every category once. The index
@@ -109,15 +114,14 @@ public:
             m_of = table;
             m_rows.clear();
             for (int i = 0; i < table.size(); ++i)
-                m_rows[key(table[i].left(table[i].indexOf(QLatin1Char(';'))))].append(i);
+                m_rows[categoryKey(table[i].left(table[i].indexOf(QLatin1Char(';'))))].append(i);
         }
         static const QList<int> none;
-        const auto it = m_rows.constFind(key(category));
+        const auto it = m_rows.constFind(categoryKey(category));
         return it == m_rows.cend() ? none : *it;
     }
 
 private:
-    static QString key(const QString &name) { return name.toCaseFolded(); }
     QStringList m_of;
     QHash<QString, QList<int>> m_rows;
 };
@@ -237,7 +241,15 @@ void Window1::popmenu()
         QStringList shown;
         bool found = false;
         QString factor;
+        // A name met again shows the same rows and finds the same convert
+        // value, so each name (letter case aside) is gathered once: k copies
+        // of a name would otherwise gather k times the rows of all k.
+        QSet<QString> gathered;
         for (int i = n - 2; i >= 0; --i) {
+            const QString key = categoryKey(names[i]);
+            if (gathered.contains(key))
+                continue;
+            gathered.insert(key);
             const qsizetype before = shown.size();
             forEachEntry(g_choicesIndex, choices, names[i], [&](const QStringList &fields) {
                 shown.append(fields.mid(1));

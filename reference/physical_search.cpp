@@ -43,25 +43,29 @@ bool matches(const QString &key, const QString &term, const QStringList *pieces)
     return any;
 }
 
-// What a search keeps of the records: the number and value of each that
-// its term matches.
+// The answer of a search, built as the records are read: a result line for
+// each record that the term matches.
 struct Hits {
     const QString &term;
     const QStringList *pieces; // of the term, for a smart search
-    QList<std::pair<qsizetype, QString>> found;
-    qsizetype values = 0; // their length together
+    QString tag;               // "(" + the mode's number + "-"
+    bool termFirst;            // the term leads the first line
+    QString found;
 
-    void restart()
-    {
-        found.clear();
-        values = 0;
-    }
+    void restart() { found.clear(); }
     void take(qsizetype index, Record &&record)
     {
         if (!matches(record.key, term, pieces))
             return;
-        values += record.value.size();
-        found.append({index, std::move(record.value)});
+        const bool first = termFirst && found.isEmpty();
+        found += EndOfLine();
+        found += first ? term : QStringLiteral("\t");
+        found += u": ";
+        found += ReplaceLineEndings(record.value, EndOfLine());
+        found += u'\t';
+        found += tag;
+        found += Str(std::int64_t(index));
+        found += u')';
     }
 };
 
@@ -130,13 +134,14 @@ private:
 };
 
 // The records of the physical data, the root's Category elements, handed to
-// `out` in file order. Read from the file in one pass, as a file of many
-// thousands of records would take long to build as a document, or even to
-// hold as a list; false when the text is not well-formed XML.
+// `out` in file order. Read from the file in one pass, a block at a time: a
+// file of many thousands of records would take long to build as a document,
+// and held whole it would be that much fresh memory for every search, which
+// costs more than reading it. False when the text is not well-formed XML.
 bool readRecords(QFile &file, Hits &out)
 {
     RecordCollector records(out);
-    return readDocument(file.readAll(), records, WellFormed::AsStream);
+    return readDocument(file, records, WellFormed::AsStream);
 }
 
 // The search has no data: the clipboard and the log say why, and the short
@@ -162,33 +167,17 @@ void Window1::physical(const QString &s)
     }
     const bool smart = RadioButton5->Value();
     const QStringList pieces = smart ? Split(s, " ") : QStringList();
-    Hits hits{s, smart ? &pieces : nullptr, {}};
+    Hits hits{s, smart ? &pieces : nullptr, QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-",
+              EditField1->Text().isEmpty(), {}};
     // The reader itself takes every line ending in the file as a line feed.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(file, hits)) {
         reportNoData(*this, kUnreadable);
         return;
     }
     file.close();
-
-    // The answer is built here, each piece copied once, and added to
-    // EditField1 at once: the lines are the same, and no handler runs on that
-    // field's changes.
-    const QString tag = QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-";
-    bool first = EditField1->Text().isEmpty(); // the term leads the first line
-    QString found;
-    found.reserve(hits.values + hits.found.size() * (s.size() + tag.size() + 25));
-    for (const auto &[i, value] : std::as_const(hits.found)) {
-        found += EndOfLine();
-        found += first ? s : QStringLiteral("\t");
-        first = false;
-        found += u": ";
-        found += ReplaceLineEndings(value, EndOfLine());
-        found += u'\t';
-        found += tag;
-        found += Str(std::int64_t(i));
-        found += u')';
-    }
-    EditField1->AppendText(found);
+    // Added to EditField1 at once: the lines are the same, and no handler
+    // runs on that field's changes.
+    EditField1->AppendText(hits.found);
 }
 
 } // namespace vx

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace vx::preferences {
@@ -87,21 +88,38 @@ bool write(const QString &record, QString *error)
     return saveWholeFile(file, record.toUtf8(), error);
 }
 
+QString readRecord(QIODevice &in)
+{
+    // Only the first line is read, and of it only the eight fields; what
+    // follows the eighth ";" is never looked at. Line endings and ";" are
+    // single bytes in UTF-8, so the bytes are cut before they are decoded.
+    constexpr qint64 block = 4096;
+    QByteArray line;
+    int separators = 0;
+    for (;;) {
+        const qsizetype start = line.size();
+        line.resize(start + block);
+        const qint64 got = in.read(line.data() + start, block);
+        line.resize(start + std::max<qint64>(got, 0));
+        if (got <= 0)
+            break;
+        for (qsizetype i = start; i < line.size(); ++i) {
+            const char c = line[i];
+            if (c == '\n' || c == '\r' || (c == ';' && ++separators == 8)) {
+                line.truncate(i);
+                return QString::fromUtf8(line);
+            }
+        }
+    }
+    return QString::fromUtf8(line);
+}
+
 bool read(QString *record)
 {
     QFile in(path());
     if (!in.exists() || !in.open(QIODevice::ReadOnly))
         return false;
-    const QString text = QString::fromUtf8(in.readAll());
-    // The text up to the first line ending of any kind.
-    qsizetype end = text.size();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\n') || text[i] == QLatin1Char('\r')) {
-            end = i;
-            break;
-        }
-    }
-    *record = text.left(end);
+    *record = readRecord(in);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The preferences file "VLXPreferences": one line of eight ";"-separated
 // fields that "Save Preferences" writes and the window's opening reads back.
+#include <QIODevice>
 #include <QString>
 
 namespace vx {
@@ -19,8 +20,11 @@ void apply(Window1 &w, const QString &record);
 // Writes the record, replacing the file whole; on failure the previous file
 // is kept and `error` says why.
 bool write(const QString &record, QString *error);
-// The first line of the file; false when there is no file or it cannot be
-// read.
+// The record as the window's opening uses it: the first line of the text
+// that `in` gives, up to the end of its eighth field (what follows that field
+// is ignored, and is not read).
+QString readRecord(QIODevice &in);
+// The record of the file; false when there is no file or it cannot be read.
 bool read(QString *record);
 
 } // namespace preferences

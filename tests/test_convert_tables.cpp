@@ -1,7 +1,13 @@
 // Loading convert.txt into the conversion tables and choosers, the choosers'
 // and lists' handlers, and the physical-data term index.
+#include "bench/benchutil.h"
 #include "datafixtures.h"
 #include "platform/text.h"
+#include "window_harness.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
 
 using namespace vx;
 using velarnix_test::OpeningTest;
@@ -195,6 +201,103 @@ TEST_F(ConvertTablesTest, TheLoadKeepsWhatChoosingEachCategoryLeaves)
         w.PopupMenu2->setListIndex(i);
     EXPECT_EQ(w.popconvert->width(), menu);
     EXPECT_EQ(w.Listbox2->width(), list);
+}
+
+// Names that come back, the same or but for letter case: each row shows
+// every category of its name, and the load leaves what choosing each
+// category in turn leaves.
+TEST_F(ConvertTablesTest, RepeatedNamesShowTheConversionsOfAllOfThem)
+{
+    const QByteArray wide = "mmmmmm-&gt;x";
+    writeConvert(convertFile(category("Zeta", sub("z-&gt;y", "*5")) +
+                             category("Mid", sub(wide, "*7") + sub("m-&gt;n", "*8")) +
+                             category("zeta", sub("zz-&gt;yy", "/5")) + category("Mid", sub("q-&gt;r", "*3")) +
+                             category("Last", sub("p:q-&gt;r", "*9")) + category("MID", sub("s-&gt;t", "*4")) +
+                             category("Last", sub("u-&gt;v", "*6")) + category("Zeta", sub("w-&gt;x", "*2"))));
+    Window1 &w = open();
+    const QStringList sorted = {"Last", "Last", "Mid", "Mid", "MID", "Zeta", "zeta", "Zeta"};
+    EXPECT_EQ(rows(w.PopupMenu2), sorted);
+    EXPECT_EQ(rows(w.Listbox1), sorted);
+    EXPECT_EQ(w.PopupMenu2->ListIndex(), 0);
+    EXPECT_EQ(w.Listbox1->ListIndex(), -1);
+    EXPECT_EQ(rows(w.popconvert), (QStringList{"p:q->r", "u->v"}));
+    EXPECT_EQ(rows(w.Listbox2), (QStringList{"p:q->r", "u->v"}));
+    EXPECT_EQ(w.popconvert->ListIndex(), 0);
+    EXPECT_EQ(w.Listbox2->ListIndex(), 0);
+    // "p:q->r" has no value to find: the one left by the last category read
+    // ("Zeta", its first conversion) stays.
+    EXPECT_EQ(w.convertit, "*5");
+    EXPECT_EQ(w.choices, (QStringList{"Zeta;z->y", "Mid;mmmmmm->x;m->n", "zeta;zz->yy", "Mid;q->r",
+                                      "Last;p:q->r", "MID;s->t", "Last;u->v", "Zeta;w->x"}));
+    EXPECT_EQ(w.changeit[1], "Mid;mmmmmm->x:*7;m->n:*8");
+    EXPECT_EQ(countLinesStartingWith(w, ">"), 0);
+
+    // The conversion controls are already as wide as the widest conversion
+    // needs; choosing any row shows every category of its name.
+    const int menu = w.popconvert->width();
+    const int list = w.Listbox2->width();
+    EXPECT_GT(menu, QFontMetrics(w.popconvert->font()).horizontalAdvance("mmmmmm->x"));
+    const QList<std::pair<int, QStringList>> shown = {
+        {4, {"mmmmmm->x", "m->n", "q->r", "s->t"}},
+        {2, {"mmmmmm->x", "m->n", "q->r", "s->t"}},
+        {6, {"z->y", "zz->yy", "w->x"}},
+        {1, {"p:q->r", "u->v"}},
+    };
+    for (const auto &[row, conversions] : shown) {
+        w.Listbox1->CellClick(row, 0, 1, 1);
+        EXPECT_EQ(logLines(w).last(), ">>" + sorted[row]);
+        EXPECT_EQ(rows(w.popconvert), conversions);
+        EXPECT_EQ(rows(w.Listbox2), conversions);
+    }
+    EXPECT_EQ(w.popconvert->width(), menu);
+    EXPECT_EQ(w.Listbox2->width(), list);
+    w.Listbox1->CellClick(3, 0, 1, 1);
+    w.Listbox2->CellClick(3, 0, 1, 1);
+    EXPECT_EQ(w.convertit, "*4");
+}
+
+// Loading costs the same whether the names are all different or come back
+// again and again, the same or but for letter case: 8 times the categories
+// take about 8 times as long, not 64 times.
+TEST_F(ConvertTablesTest, RepeatedNamesCostWhatDifferentNamesCost)
+{
+    // n categories of two conversions, under names made by `name` from
+    // their number.
+    auto loadTime = [&](int n, const std::function<QByteArray(int)> &name) {
+        QByteArray categories;
+        for (int i = 0; i < n; ++i)
+            categories += category(name(i), sub("u" + QByteArray::number(i) + "-&gt;v", "*2") + sub("v-&gt;u", "/2"));
+        writeConvert(convertFile(categories));
+        Window1 &w = open();
+        const double ms =
+            velarnix_bench::bestTimes(3, [&] { velarnix_test::forgetConversions(w); }, [&] { w.PopupMenu2_Open(); }).cpuMs;
+        EXPECT_EQ(w.PopupMenu2->ListCount(), n);
+        delete Window1::existing();
+        return ms;
+    };
+    // Four names; the letters of the second ones' capitals spell the number.
+    const QByteArray four[] = {"Length", "Mass", "Volume", "Capacity(Liq:US/metric)"};
+    const struct {
+        const char *name;
+        std::function<QByteArray(int)> name_of;
+    } cases[] = {
+        {"different names", [](int i) { return "Unit set " + QByteArray::number(i); }},
+        {"four names again and again", [&](int i) { return four[i % 4]; }},
+        {"four names but for letter case",
+         [&](int i) {
+             QByteArray s = four[i % 4] + " of many letters";
+             for (int bit = 0, at = 0; at < s.size(); ++at)
+                 if (std::isalpha(static_cast<unsigned char>(s[at])) && ((i / 4) >> bit++) % 2)
+                     s[at] = char(std::toupper(static_cast<unsigned char>(s[at])));
+             return s;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const double small = loadTime(300, c.name_of);
+        const double large = loadTime(2400, c.name_of);
+        EXPECT_LT(large, 24 * std::max(small, 1.0)) << small << " ms against " << large << " ms";
+    }
 }
 
 // The file is read as UTF-8 whatever its declaration says; a malformed

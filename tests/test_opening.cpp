@@ -1,7 +1,9 @@
 // The main window's opening: the start-up block of the activity log, the
 // saved settings restored, and the state the window is left in.
 #include "datafixtures.h"
+#include "shell/preferences.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 using namespace vx;
@@ -304,6 +306,83 @@ TEST_F(OpeningBlockTest, SavedSettingsComeBackAtTheNextStart)
     EXPECT_EQ(w.popconvert->Text(), "liter->gallon");
     EXPECT_EQ(w.Listbox2->ListIndex(), 1);
     EXPECT_EQ(w.convertit, "/3.785");
+}
+
+namespace {
+
+// A record that changes every setting, and what may stand behind it on its
+// line or after it: long stretches of text that the record's rules ignore.
+const QByteArray kRecord = "True,False;False,True;False,True;False,True;False;True;3;1";
+struct LongTail {
+    const char *name;
+    QByteArray bytes; // after kRecord
+};
+QList<LongTail> longTails(qsizetype megabytes)
+{
+    const qsizetype n = megabytes << 20;
+    return {
+        {"megabytes of \";\"", QByteArray(n, ';')},
+        {"a ninth field of megabytes, no line end", ";" + QByteArray(n, 'x')},
+        {"megabytes of \";\" and then a second line", QByteArray(n, ';') + "\r\nFalse,True;True,False;0;0"},
+        {"a line end, then megabytes", "\n" + QByteArray(n, ';')},
+    };
+}
+
+} // namespace
+
+// Whatever follows the eighth field, however long, the settings are those of
+// the record alone.
+TEST_F(OpeningBlockTest, ALongTailBehindTheRecordChangesNothing)
+{
+    writeBothDataFiles();
+    writePreferences(kRecord);
+    QStringList lines;
+    QString settings;
+    {
+        Window1 &w = open();
+        lines = restoreLines(w);
+        settings = preferences::compose(w);
+        delete Window1::existing();
+    }
+    ASSERT_EQ(settings, QString(kRecord));
+    for (const LongTail &t : longTails(8)) {
+        SCOPED_TRACE(t.name);
+        writePreferences(kRecord + t.bytes);
+        Window1 &w = open();
+        EXPECT_EQ(restoreLines(w), lines);
+        EXPECT_EQ(preferences::compose(w), settings);
+        EXPECT_EQ(w.convertit, "/3.785");
+        delete Window1::existing();
+    }
+}
+
+// The record is read no further than its eighth field or its line end: a
+// block or so, not the megabytes behind.
+TEST(PreferencesRecord, IsReadNoFurtherThanItsEighthField)
+{
+    struct Case {
+        QString name;
+        QByteArray file;
+        QByteArray record;
+    };
+    QList<Case> cases;
+    for (const LongTail &t : longTails(64))
+        cases.append({t.name, kRecord + t.bytes, kRecord});
+    const QByteArray five = "True,False;True,False;True,False;True,False;True";
+    cases.append({"five fields, a line end, then megabytes", five + "\r" + QByteArray(64 << 20, ';'), five});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        QBuffer file;
+        file.setData(c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(preferences::readRecord(file).toStdString(), c.record.toStdString());
+        EXPECT_LT(file.pos(), 64 * 1024);
+    }
+    // A file that holds less than a record is read to its end.
+    QBuffer shorter;
+    shorter.setData("True,False;False");
+    ASSERT_TRUE(shorter.open(QIODevice::ReadOnly));
+    EXPECT_EQ(preferences::readRecord(shorter), "True,False;False");
 }
 
 // ---- The saved-formula file, read at the opening and written at closing ----

@@ -1,13 +1,16 @@
 // The physical-data search over a data file of the test's own and, when it
 // is there, over the program's real data file.
+#include "bench/benchutil.h"
 #include "fakes.h"
 #include "platform/plainxml.h"
 #include "shell/window1.h"
 #include "window_harness.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 
 using namespace vx;
@@ -260,4 +263,153 @@ TEST_F(PhysicalTest, RealDataFile)
     EXPECT_EQ(ratios.count('\n'), 3);
     EXPECT_TRUE(ratios.endsWith("\t(3-100)"));
     EXPECT_EQ(ratios.count("(3-"), 1);
+}
+
+// ---- Reading a long file a block at a time ----
+
+namespace {
+
+// What a scan hands its visitor, one line per token, and whether it finished.
+struct Tokens {
+    QStringList seen;
+    auto visitor()
+    {
+        return [this](plainxml::Token t, int depth, QByteArrayView tag, QByteArrayView raw) {
+            seen << QString::number(int(t)) + "/" + QString::number(depth) + "/" + QString::fromLatin1(tag) + "/" +
+                        QString::fromUtf8(raw);
+        };
+    }
+};
+
+QByteArray manyRecords(int n, int valueLength)
+{
+    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PhysicalData>\r";
+    for (int i = 0; i < n; ++i)
+        x += "<Category editable=\"y\">\r<Key>speed of thing " + QByteArray::number(i) + "</Key>\r<Value>" +
+             QByteArray(valueLength, 'v') + " &amp; " + QByteArray::number(i) + "</Value>\r</Category>\r";
+    return x + "</PhysicalData>\r\n";
+}
+
+// The peak of the process's resident memory, in kB, since it was last reset.
+long peakKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+bool resetPeak()
+{
+    QFile refs("/proc/self/clear_refs");
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+} // namespace
+
+// Taken in two pieces, cut anywhere, a text gives the tokens that the whole
+// text gives, and is judged the same.
+TEST(PlainXml, AScanInPiecesGivesWhatTheWholeScanGives)
+{
+    const QByteArray docs[] = {
+        "<?xml version=\"1.0\"?>\r\n <R a='1'><C b=\"x\"><K>k &amp; &#x21;</K><V>\xc2\xb5 v</V></C><E/>t</R>\r\n ",
+        "<R><C><K>one</K></C><C><K>two</K></C></R>",
+        "<R>" + QByteArray(300, 'x') + "<C/>" + QByteArray(300, ' ') + "</R>",
+        // Not plain, or not XML: the scan stops, cut or whole.
+        "<R><!--c--></R>",
+        "<R><C></R></C>",
+        "<R></R>trailing",
+        "<R></R><R></R>",
+        "<R><C>open",
+        "<?xml version=\"1.0\" encoding=\"latin1\"?><R/>",
+        "text<R/>",
+        "<R>a ]]> b</R>",
+        "",
+    };
+    for (const QByteArray &doc : docs) {
+        Tokens whole;
+        const bool wholeOk = plainxml::scan(doc, whole.visitor());
+        for (qsizetype cut = 0; cut <= doc.size(); ++cut) {
+            SCOPED_TRACE(doc.toStdString() + " cut at " + std::to_string(cut));
+            Tokens pieces;
+            plainxml::Scanner s;
+            const qsizetype taken = s.feed(QByteArrayView(doc).first(cut), 0, false, pieces.visitor());
+            bool ok = taken >= 0;
+            if (ok) {
+                ASSERT_LE(taken, cut);
+                ok = s.feed(QByteArrayView(doc).sliced(taken), cut - taken, true, pieces.visitor()) >= 0 &&
+                     s.finished();
+            }
+            EXPECT_EQ(ok, wholeOk);
+            if (wholeOk)
+                EXPECT_EQ(pieces.seen, whole.seen);
+        }
+    }
+}
+
+// Read from a file, block by block, a text gives the same tokens, texts
+// longer than a block included, and the records come before the file has
+// been read to its end.
+TEST(PlainXml, AScanOfAFileGivesWhatTheWholeScanGives)
+{
+    for (const QByteArray &doc : {manyRecords(2000, 20), manyRecords(3, 200'000), manyRecords(1, 0)}) {
+        SCOPED_TRACE(doc.size());
+        Tokens whole, read;
+        ASSERT_TRUE(plainxml::scan(doc, whole.visitor()));
+        QBuffer file;
+        file.setData(doc);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        qint64 readAtFirstRecord = -1;
+        auto visit = read.visitor();
+        EXPECT_TRUE(plainxml::scan(file, [&](plainxml::Token t, int depth, QByteArrayView tag, QByteArrayView raw) {
+            if (readAtFirstRecord < 0 && t == plainxml::Token::EndElement && depth == 2)
+                readAtFirstRecord = file.pos();
+            visit(t, depth, tag, raw);
+        }));
+        EXPECT_EQ(read.seen, whole.seen);
+        if (doc.size() > 1'000'000)
+            EXPECT_LT(readAtFirstRecord, doc.size());
+    }
+}
+
+// The search reads the file as it goes: it holds little more than its
+// answer, not the file.
+TEST_F(PhysicalTest, ASearchHoldsLittleMoreThanItsAnswer)
+{
+    QByteArray file = manyRecords(200'000, 200);
+    file.replace("<Key>speed of thing 1999</Key>", "<Key>quasar</Key>");
+    writeDataFile(box, "physicaldata.txt", file);
+    const qsizetype size = file.size();
+    file.clear();
+    ASSERT_GT(size, 40'000'000);
+    ASSERT_TRUE(resetPeak()) << "the peak of the resident memory cannot be reset";
+    const long before = peakKb();
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(records(search("quasar", false)), std::vector<int>{1999});
+    EXPECT_LT(peakKb() - before, size / 1024 / 8);
+}
+
+// 8 times the matching records take about 8 times as long, not the square.
+TEST_F(PhysicalTest, SearchTimeGrowsWithTheRecords)
+{
+    auto searchTime = [&](int n) {
+        QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PhysicalData>\r";
+        for (int i = 0; i < n; ++i)
+            file += "<Category editable=\"y\">\r<Key>Word" + QByteArray::number(i % 50) + " speed of thing " +
+                    QByteArray::number(i) + "</Key>\r<Value>quantity " + QByteArray::number(i) +
+                    " = 1.2345e6 m/s</Value>\r</Category>\r";
+        writeDataFile(box, "physicaldata.txt", file + "</PhysicalData>");
+        qsizetype lines = 0;
+        const double ms = velarnix_bench::bestTimes(
+                              3, [&] { w->EditField1->setText(QString()); }, [&] { w->physical("speed"); },
+                              [&] { lines = w->EditField1->Text().count('\n'); })
+                              .cpuMs;
+        EXPECT_EQ(lines, n);
+        return ms;
+    };
+    const double small = searchTime(7'500);
+    const double large = searchTime(60'000);
+    EXPECT_LT(large, 24 * std::max(small, 1.0)) << small << " ms against " << large << " ms";
 }

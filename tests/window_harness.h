@@ -75,6 +75,20 @@ inline void defaultSettings(vx::Window1 &w)
     w.CheckBox2->setValue(false);
 }
 
+// The window as before the conversion data was loaded (no tables, no rows in
+// the choosers and lists), so that the loader can run again.
+inline void forgetConversions(vx::Window1 &w)
+{
+    w.choices.clear();
+    w.changeit.clear();
+    w.convertit.clear();
+    w.iload = 0;
+    w.PopupMenu2->DeleteAllRows();
+    w.Listbox1->DeleteAllRows();
+    w.popconvert->DeleteAllRows();
+    w.Listbox2->DeleteAllRows();
+}
+
 inline void drop(vx::Window1 &w, const QString &text) { w.Event_DropObject(vx::DragItem{text}, 0); }
 
 // The user's choice of a mode menu item by its text.

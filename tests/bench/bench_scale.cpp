@@ -1,6 +1,8 @@
-// Large data files: loading convert.txt, building the Search page's term
-// index from physicaldata.txt and a search that matches every record, each at
-// n and 8n. Time must grow with the size of the file, not with its square.
+// Large data files: loading convert.txt (with different names, and with a few
+// names each repeated many times), building the Search page's term index from
+// physicaldata.txt and a search that matches every record (up to 480,000),
+// each at n and 8n. Time must grow with the size of the file, not with its
+// square.
 #include "benchutil.h"
 #include "fakes.h"
 #include "shell/window1.h"
@@ -21,19 +23,21 @@ namespace {
 
 constexpr int kCategories = 1250;  // and 8 times as many
 constexpr int kRecords = 7500;     // and 8 times as many
+constexpr int kManyRecords = 60000; // and 8 times as many
 constexpr double kLoadBoundMs = 500;
 // Loading 10,000 categories aims at the same half second; it takes about
 // 0.2 s here, the category names measured for the menu's width among it.
 constexpr double kConvertLoadBoundMs = kLoadBoundMs;
 
-// n categories of five conversions each, their names out of order. The names
+// n categories of five conversions each, their names out of order; with
+// `names`, only that many names, each repeated n / names times. The names
 // have the same length at every size, so that each costs the lists the same
 // to measure.
-QByteArray convertFile(int n)
+QByteArray convertFile(int n, int names = 0)
 {
     QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Conversions>\r";
     for (int i = 0; i < n; ++i) {
-        const int k = int((i * 7919LL) % n);
+        const int k = int((i * 7919LL) % n) % (names > 0 ? names : n);
         x += "<Category editable=\"y\" date=\"7/15/09\" author=\"XJK\">\r<Name>Unit set " +
              QByteArray::number(k).rightJustified(5, '0') + "</Name>\r<List>\r";
         for (int j = 0; j < 5; ++j)
@@ -65,26 +69,14 @@ const QByteArray &madePhysicalFile(int n)
 }
 
 // The conversion loader over a fresh file, from a window without its rows.
-Times loadConversions(Sandbox &box, Window1 &w, int n)
+Times loadConversions(Sandbox &box, Window1 &w, int n, int names = 0)
 {
-    static std::map<int, QByteArray> made; // each size is made once
-    QByteArray &file = made[n];
+    static std::map<std::pair<int, int>, QByteArray> made; // each file is made once
+    QByteArray &file = made[{n, names}];
     if (file.isEmpty())
-        file = convertFile(n);
+        file = convertFile(n, names);
     writeDataFile(box, "convert.txt", file);
-    return bestTimes(
-        1,
-        [&] {
-            w.choices.clear();
-            w.changeit.clear();
-            w.convertit.clear();
-            w.iload = 0;
-            w.PopupMenu2->DeleteAllRows();
-            w.Listbox1->DeleteAllRows();
-            w.popconvert->DeleteAllRows();
-            w.Listbox2->DeleteAllRows();
-        },
-        [&] { w.PopupMenu2_Open(); });
+    return bestTimes(1, [&] { forgetConversions(w); }, [&] { w.PopupMenu2_Open(); });
 }
 
 Times buildTermIndex(Sandbox &box, Window1 &w, int n)
@@ -171,6 +163,13 @@ int main(int argc, char **argv)
         report.within("convert.txt, 10,000 categories", c.large.wallMs, kConvertLoadBoundMs);
         report.linearRatio("convert.txt loading", c.growth);
 
+        // The installed data's 18 names, each many times (about 70, then 555).
+        const Scaling r =
+            scaling(kCategories, kConvertLoadBoundMs, [&](int n) { return loadConversions(box, w, n, 18); });
+        report.figure("convert.txt, 1,250 categories of 18 names", r.small.wallMs);
+        report.within("convert.txt, 10,000 categories of 18 names", r.large.wallMs, kConvertLoadBoundMs);
+        report.linearRatio("convert.txt loading, repeated names", r.growth);
+
         const Scaling i = scaling(kRecords, kLoadBoundMs, [&](int n) { return buildTermIndex(box, w, n); });
         report.figure("term index, 7,500 records", i.small.wallMs);
         report.within("term index, 60,000 records", i.large.wallMs, kLoadBoundMs);
@@ -180,6 +179,10 @@ int main(int argc, char **argv)
         report.figure("search answered by 7,500 records", f.small.wallMs);
         report.within("search answered by 60,000 records", f.large.wallMs, kLoadBoundMs);
         report.linearRatio("search", f.growth);
+
+        const Scaling g = scaling(kManyRecords, 8 * kLoadBoundMs, [&](int n) { return searchAll(box, w, n); });
+        report.figure("search answered by 480,000 records", g.large.wallMs);
+        report.linearRatio("search, 60,000 against 480,000 records", g.growth);
 
         delete Window1::existing();
     }
