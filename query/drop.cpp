@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "reference/conversions.h"
 #include "query/answer.h"
+#include "query/equals.h"
 #include "query/helptexts.h"
 #include "query/prepare.h"
 #include "query/textprep.h"
@@ -30,9 +31,10 @@ void query::answer(Window1 &w, const QString &t, Asker who)
             helpAnswer(w, t, false);
             return;
         }
-        // The values go behind the formula left in the calculation field.
-        w.EditField4->setText(NthField(w.EditField4->Text(), ":", 1) + ":" + t);
-        w.PushButton40->Push();
+        // The values go behind the formula left in the calculation field, and
+        // "=" is pressed on it (with line ends as the field keeps them).
+        const QString values = ReplaceLineEndings(t, QStringLiteral("\n"));
+        query::pressEquals(w, NthField(w.EditField4->Text(), ":", 1) + ":" + values);
         return;
     }
 
