@@ -15,8 +15,31 @@
 #include "shell/window1.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 namespace vx {
+
+namespace {
+
+// The text as the calculation field gives it back once it is set there: line
+// breaks of every kind (and the document's own paragraph marks) as "\n", and
+// a no-break space as a blank.
+QString asFieldText(const QString &t)
+{
+    QString s = ReplaceLineEndings(t, QStringLiteral("\n"));
+    const auto kept = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u != 0x00A0 && u != 0x2028 && u != 0x2029 && u != 0xFDD0 && u != 0xFDD1;
+    };
+    if (std::all_of(s.cbegin(), s.cend(), kept))
+        return s;
+    for (QChar &c : s)
+        if (!kept(c))
+            c = c.unicode() == 0x00A0 ? QChar(u' ') : QChar(u'\n');
+    return s;
+}
+
+} // namespace
 
 void query::answer(Window1 &w, const QString &t, Asker who)
 {
@@ -32,9 +55,8 @@ void query::answer(Window1 &w, const QString &t, Asker who)
             return;
         }
         // The values go behind the formula left in the calculation field, and
-        // "=" is pressed on it (with line ends as the field keeps them).
-        const QString values = ReplaceLineEndings(t, QStringLiteral("\n"));
-        query::pressEquals(w, NthField(w.EditField4->Text(), ":", 1) + ":" + values);
+        // "=" is pressed on that text.
+        query::pressEquals(w, NthField(w.EditField4->Text(), ":", 1) + ":" + asFieldText(t));
         return;
     }
 

@@ -470,6 +470,8 @@ QString substituteValues(const QString &formula, const QString &values)
     return substitute(formula, values).writtenOut();
 }
 
+QString withValues(const FormulaField &f) { return f.hasValues ? substituteValues(f.formula, f.values) : f.formula; }
+
 namespace {
 
 // Whether no rewrite reaches across the place where the character a (after
@@ -553,7 +555,5 @@ std::optional<Prepared> prepareSpliced(const Substitution &s, bool purge, bool d
     p.expression = rewritten(f.text).withMarksFilled(XMark, {rewritten(x.text), rewritten(y.text)});
     return p;
 }
-
-QString withValues(const FormulaField &f) { return f.hasValues ? substituteValues(f.formula, f.values) : f.formula; }
 
 } // namespace vx::textprep

@@ -417,6 +417,28 @@ TEST_F(DropLongValue, TheAnswerIsTheOneOfTheTextWrittenOut)
     }
 }
 
+// The value reaches the "=" key as the calculation field would give it back
+// had it been put there: the same log lines and the same answer as the field
+// set to the formula and the value and "=" pressed.
+TEST_F(DropLongValue, TheValueReadsAsTheCalculationFieldWouldHoldIt)
+{
+    const QString nbsp = QString(QChar(0x00A0)), lineSeparator = QString(QChar(0x2028));
+    const QString values[] = {"1" + nbsp + "000",           "3\r\n", "3\r4", "2" + lineSeparator + "1",
+                              "5" + nbsp + "*" + nbsp + "2", sumOfOnes(200) + nbsp + "+" + nbsp + "1"};
+    for (const QString &v : values) {
+        SCOPED_TRACE(v.toStdString());
+        box.services.clipboard = kKept;
+        const QStringList dropped = evaluate("x+1", v);
+        const QString answer = box.services.clipboard;
+        box.services.clipboard = kKept;
+        w->EditField4->setText("x+1:" + v);
+        LogWatch log(*w);
+        w->PushButton40->Push();
+        EXPECT_EQ(dropped, log.lines());
+        EXPECT_EQ(answer, box.services.clipboard);
+    }
+}
+
 // The value is kept once in the expression that the engine reads.
 TEST_F(DropLongValue, TheValueStandsOnceInTheExpression)
 {
