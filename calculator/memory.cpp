@@ -17,8 +17,10 @@ void Window1::PushButton33_Action()
     const memory::Line line{ReplaceLineEndings(EditField4->Text(), " ").toUtf8(), EndOfLine().toUtf8()};
     QByteArray content;
     QString reason;
+    // A file that cannot be read is never replaced: the new formula would
+    // be all it held.
     if (memory::readFile(content, reason) == memory::Read::Failed) {
-        memory::reportWriteFailure(reason);
+        memory::reportReadFailure(reason);
         return;
     }
     // A last line without its line ending gets one, so that the new formula
@@ -76,6 +78,12 @@ bool Window1::Listbox3_CellClick(int row, int column, int, int)
 // that "mr" never brings back a deleted formula.
 void Window1::PushButton46_Action()
 {
+    // The list lacks the formulas of a file it could not read, and writing
+    // it back would lose them.
+    if (const QString unread = memory::unreadReason(Listbox3); !unread.isEmpty()) {
+        memory::reportReadFailure(unread);
+        return;
+    }
     const int count = Listbox3->ListCount();
     if (count == 0) {
         Services::get().msgBox(QStringLiteral("There are no items to delete"));
@@ -87,10 +95,6 @@ void Window1::PushButton46_Action()
     if (!checked.contains(true))
         return;
     QString reason;
-    if (!memory::listHoldsFile(Listbox3)) {
-        memory::reportWriteFailure(QStringLiteral("it could not be read when the window opened"));
-        return;
-    }
     if (!memory::writeFile(memory::listContent(Listbox3, checked), reason)) {
         memory::reportWriteFailure(reason);
         return;

@@ -22,7 +22,8 @@ struct Line {
 
 QString path();
 
-// The file's lines in order; a file of zero bytes is one empty line.
+// The file's lines in order; a file of zero bytes is one empty line (but
+// lists no row).
 QList<Line> splitLines(const QByteArray &content);
 // A line as the formula the calculation field shows.
 QString formula(const Line &line);
@@ -41,9 +42,13 @@ void addRow(Listbox *list, const Line &line);
 // The file's content as the list's rows give it, leaving out the rows whose
 // `skip` entry is true (when given).
 QByteArray listContent(const Listbox *list, const QList<bool> &skip = {});
-// Whether the list was filled from the file: false when the file existed but
-// could not be read, and writing the list would replace formulas it never held.
-bool listHoldsFile(const Listbox *list);
-void setListHoldsFile(Listbox *list, bool holds);
+// Why the file could not be read when the list was to be filled from it;
+// empty when the list holds the file (or there was none). Writing such a
+// list would replace formulas it never held.
+QString unreadReason(const Listbox *list);
+void setUnreadReason(Listbox *list, const QString &reason);
+// The activity log's line at the window's opening about a file that could
+// not be read; empty when there is nothing to say.
+QString openingLogLine(const Listbox *list);
 
 } // namespace vx::memory

@@ -120,9 +120,18 @@ QByteArray memory::listContent(const Listbox *list, const QList<bool> &skip)
     return content;
 }
 
-bool memory::listHoldsFile(const Listbox *list) { return !list->property(kUnreadable).toBool(); }
+QString memory::unreadReason(const Listbox *list) { return list->property(kUnreadable).toString(); }
 
-void memory::setListHoldsFile(Listbox *list, bool holds) { list->setProperty(kUnreadable, !holds); }
+void memory::setUnreadReason(Listbox *list, const QString &reason) { list->setProperty(kUnreadable, reason); }
+
+QString memory::openingLogLine(const Listbox *list)
+{
+    const QString reason = unreadReason(list);
+    if (reason.isEmpty())
+        return {};
+    return "Saved Formulas not loaded" + EndOfLine() +
+           "The file 'VLmemory.txt' in the folder containing this application could not be read: " + reason;
+}
 
 void Window1::Listbox3_Open()
 {
@@ -134,22 +143,31 @@ void Window1::Listbox3_Open()
     case memory::Read::Missing:
         return;
     case memory::Read::Failed:
-        memory::setListHoldsFile(Listbox3, false);
+        // The file stays as it is until it can be read.
+        memory::setUnreadReason(Listbox3, reason.isEmpty() ? QStringLiteral("unknown error") : reason);
         return;
     case memory::Read::Ok:
         break;
     }
+    // A file of no bytes holds no formula: deleting the last one leaves it so.
+    if (content.isEmpty())
+        return;
     for (const memory::Line &line : memory::splitLines(content))
         memory::addRow(Listbox3, line);
 }
 
 void Window1::Listbox3_Close()
 {
-    if (!memory::listHoldsFile(Listbox3))
+    if (!memory::unreadReason(Listbox3).isEmpty())
         return;
     QByteArray current;
     QString reason;
     const memory::Read read = memory::readFile(current, reason);
+    // A file that cannot be read now may hold more than the list: it stays.
+    if (read == memory::Read::Failed) {
+        memory::reportReadFailure(reason);
+        return;
+    }
     // An empty list still empties an existing file, so that formulas deleted
     // from the list stay deleted.
     if (Listbox3->ListCount() == 0 && read == memory::Read::Missing)

@@ -1,5 +1,8 @@
 #include "platform/savefile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace vx {
@@ -16,6 +19,24 @@ bool saveWholeFile(const QString &path, const QByteArray &bytes, QString *error)
         return false;
     }
     return true;
+}
+
+void removeInterruptedSaves(const QString &folder, const QRegularExpression &ownName)
+{
+    // An empty path would be the working folder, which is not the program's.
+    if (folder.isEmpty())
+        return;
+    // QSaveFile writes to the file's name with "." and six random letters.
+    static const QRegularExpression temporary(QStringLiteral("^(.+)\\.[A-Za-z]{6}$"));
+    const QRegularExpression own(QRegularExpression::anchoredPattern(ownName.pattern()), ownName.patternOptions());
+    QDir dir(folder);
+    dir.setNameFilters({QStringLiteral("*.??????")});
+    dir.setFilter(QDir::Files | QDir::NoSymLinks);
+    for (const QFileInfo &f : dir.entryInfoList()) {
+        const QRegularExpressionMatch m = temporary.match(f.fileName());
+        if (m.hasMatch() && own.match(m.captured(1)).hasMatch())
+            QFile::remove(f.filePath());
+    }
 }
 
 } // namespace vx

@@ -1,6 +1,7 @@
 #pragma once
 // Writing a whole file safely.
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 
 namespace vx {
@@ -10,5 +11,11 @@ namespace vx {
 // so a failure (a full disk, a folder that cannot be written) leaves the old
 // file as it was; `error` then says why.
 bool saveWholeFile(const QString &path, const QByteArray &bytes, QString *error);
+
+// Removes from `folder` what saves cut short left there (the program killed
+// while it wrote): the temporary files named after a file whose whole name
+// `ownName` matches, followed by a dot and six letters. Nothing else goes,
+// neither other files nor folders nor links of such names.
+void removeInterruptedSaves(const QString &folder, const QRegularExpression &ownName);
 
 } // namespace vx

@@ -425,7 +425,7 @@ bool LineParser::primary(double &v)
 }
 
 // The source cut at CR LF, CR and LF. An insert is searched for line breaks
-// once, however often it stands in the text.
+// once, however often it (or a stretch of it) stands in the text.
 std::vector<LineSpan> lines(const SplicedText &source)
 {
     std::vector<LineSpan> r;
@@ -437,8 +437,10 @@ std::vector<LineSpan> lines(const SplicedText &source)
         const QStringView p = source.piece(k);
         if (const int insert = source.insertOf(k); insert >= 0) {
             signed char &b = breaks[std::size_t(insert)];
-            if (b < 0)
-                b = (p.contains(u'\r') || p.contains(u'\n')) ? 1 : 0;
+            if (b < 0) {
+                const QStringView whole = source.insert(insert);
+                b = (whole.contains(u'\r') || whole.contains(u'\n')) ? 1 : 0;
+            }
             if (!b) {
                 crBefore = crBefore && p.isEmpty();
                 continue;

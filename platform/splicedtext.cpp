@@ -24,17 +24,26 @@ int SplicedText::addInsert(QString insert)
 
 void SplicedText::replace(qsizetype from, qsizetype to, int with)
 {
+    Q_ASSERT(with >= 0 && std::size_t(with) < own().inserts.size());
+    replace(from, to, with, 0, data_->inserts[std::size_t(with)].size());
+}
+
+void SplicedText::replace(qsizetype from, qsizetype to, int with, qsizetype at, qsizetype length)
+{
     Data &d = own();
     Q_ASSERT(from <= to && (d.splices.empty() || d.splices.back().to <= from));
     Q_ASSERT(with >= 0 && std::size_t(with) < d.inserts.size());
-    d.splices.push_back({from, to, with});
-    size_ += d.inserts[std::size_t(with)].size() - (to - from);
+    Q_ASSERT(at >= 0 && length >= 0 && at + length <= d.inserts[std::size_t(with)].size());
+    d.splices.push_back({from, to, with, at, length});
+    size_ += length - (to - from);
 }
 
 QStringView SplicedText::piece(qsizetype k) const
 {
-    if (k % 2)
-        return data_->inserts[std::size_t(data_->splices[std::size_t(k / 2)].with)];
+    if (k % 2) {
+        const Splice &s = data_->splices[std::size_t(k / 2)];
+        return QStringView(data_->inserts[std::size_t(s.with)]).mid(s.at, s.length);
+    }
     const qsizetype i = k / 2;
     const qsizetype n = replacements();
     const qsizetype from = i == 0 ? 0 : data_->splices[std::size_t(i - 1)].to + shift_;
@@ -74,6 +83,61 @@ bool SplicedText::mayContain(QChar c) const
         return false;
     return std::any_of(data_->inserts.begin(), data_->inserts.end(),
                        [c](const QString &s) { return s.contains(c); });
+}
+
+SplicedText SplicedText::withMarksFilled(QChar first, const std::vector<SplicedText> &texts) const
+{
+    SplicedText out = *this;
+    if (texts.empty())
+        return out;
+    Data &d = out.own();
+    d.splices.clear();
+    out.size_ = base_.size();
+    // Each text's base text and inserts become inserts of the result.
+    std::vector<int> baseOf, insertsOf;
+    for (const SplicedText &t : texts) {
+        baseOf.push_back(int(d.inserts.size()));
+        d.inserts.push_back(t.base_);
+        insertsOf.push_back(int(d.inserts.size()));
+        if (t.data_)
+            d.inserts.insert(d.inserts.end(), t.data_->inserts.begin(), t.data_->inserts.end());
+    }
+    const char16_t lo = first.unicode();
+    const char16_t hi = char16_t(lo + texts.size() - 1);
+    // The marks in base_[from, to), each replaced by its text's pieces.
+    const auto fill = [&](qsizetype from, qsizetype to) {
+        for (qsizetype p = from; p < to; ++p) {
+            const char16_t c = base_[p].unicode();
+            if (c < lo || c > hi)
+                continue;
+            const std::size_t i = c - lo;
+            const SplicedText &t = texts[i];
+            const qsizetype at = p - shift_;
+            bool marked = true; // the mark goes with the first piece put in
+            for (qsizetype k = 0; k < t.pieceCount(); ++k) {
+                const QStringView v = t.piece(k);
+                if (v.isEmpty() && !(marked && k + 1 == t.pieceCount()))
+                    continue;
+                const qsizetype from = marked ? at : at + 1;
+                if (k % 2) {
+                    const Splice &s = t.data_->splices[std::size_t(k / 2)];
+                    out.replace(from, at + 1, insertsOf[i] + s.with, s.at, s.length);
+                } else {
+                    out.replace(from, at + 1, baseOf[i], v.isEmpty() ? 0 : v.data() - t.base_.constData(), v.size());
+                }
+                marked = false;
+            }
+        }
+    };
+    qsizetype done = 0;
+    for (qsizetype k = 0; k < replacements(); ++k) {
+        const Splice &s = data_->splices[std::size_t(k)];
+        fill(done, s.from + shift_);
+        out.replace(s.from, s.to, s.with, s.at, s.length);
+        done = s.to + shift_;
+    }
+    fill(done, base_.size());
+    return out;
 }
 
 bool operator==(const SplicedText &a, const SplicedText &b)

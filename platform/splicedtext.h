@@ -23,6 +23,8 @@ public:
     // Replaces the base text's [from, to) by insert number `with`. Calls come
     // left to right and do not overlap.
     void replace(qsizetype from, qsizetype to, int with);
+    // The same with the stretch [at, at + length) of the insert.
+    void replace(qsizetype from, qsizetype to, int with, qsizetype at, qsizetype length);
 
     qsizetype size() const { return size_; }
     bool isEmpty() const { return size_ == 0; }
@@ -32,14 +34,20 @@ public:
     SplicedText wrapped(QStringView before, QStringView after) const;
     // Whether c occurs in the text (or in a stretch replaced).
     bool mayContain(QChar c) const;
+    // The text with each character `first + i` of its base text that no
+    // stretch replaces standing for texts[i]. Each of those texts is kept
+    // once, however many characters stand for it.
+    SplicedText withMarksFilled(QChar first, const std::vector<SplicedText> &texts) const;
 
     // The text in pieces, left to right; pieces may be empty. Odd-numbered
-    // pieces are inserts: insertOf gives their number, -1 for a stretch of the
-    // base text.
+    // pieces are (stretches of) inserts: insertOf gives their number, -1 for
+    // a stretch of the base text.
     qsizetype pieceCount() const { return 2 * replacements() + 1; }
     QStringView piece(qsizetype k) const;
     int insertOf(qsizetype k) const { return k % 2 ? data_->splices[std::size_t(k / 2)].with : -1; }
     int insertCount() const { return data_ ? int(data_->inserts.size()) : 0; }
+    // Insert number i whole.
+    QStringView insert(int i) const { return data_->inserts[std::size_t(i)]; }
 
     friend bool operator==(const SplicedText &a, const SplicedText &b);
     friend bool operator!=(const SplicedText &a, const SplicedText &b) { return !(a == b); }
@@ -49,6 +57,8 @@ private:
         qsizetype from;
         qsizetype to;
         int with;
+        qsizetype at;     // the stretch of the insert put in
+        qsizetype length;
     };
     struct Data {
         std::vector<QString> inserts;

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "reference/conversions.h"
 #include "query/answer.h"
+#include "query/equals.h"
 #include "query/helptexts.h"
 #include "query/prepare.h"
 #include "query/textprep.h"
@@ -14,8 +15,31 @@
 #include "shell/window1.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 
 namespace vx {
+
+namespace {
+
+// The text as the calculation field gives it back once it is set there: line
+// breaks of every kind (and the document's own paragraph marks) as "\n", and
+// a no-break space as a blank.
+QString asFieldText(const QString &t)
+{
+    QString s = ReplaceLineEndings(t, QStringLiteral("\n"));
+    const auto kept = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u != 0x00A0 && u != 0x2028 && u != 0x2029 && u != 0xFDD0 && u != 0xFDD1;
+    };
+    if (std::all_of(s.cbegin(), s.cend(), kept))
+        return s;
+    for (QChar &c : s)
+        if (!kept(c))
+            c = c.unicode() == 0x00A0 ? QChar(u' ') : QChar(u'\n');
+    return s;
+}
+
+} // namespace
 
 void query::answer(Window1 &w, const QString &t, Asker who)
 {
@@ -30,9 +54,9 @@ void query::answer(Window1 &w, const QString &t, Asker who)
             helpAnswer(w, t, false);
             return;
         }
-        // The values go behind the formula left in the calculation field.
-        w.EditField4->setText(NthField(w.EditField4->Text(), ":", 1) + ":" + t);
-        w.PushButton40->Push();
+        // The values go behind the formula left in the calculation field, and
+        // "=" is pressed on that text.
+        query::pressEquals(w, NthField(w.EditField4->Text(), ":", 1) + ":" + asFieldText(t));
         return;
     }
 

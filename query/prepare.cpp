@@ -31,6 +31,18 @@ SplicedText calculateRewrites(Window1 &w, const QString &s)
     return textprep::calcRewrite(s, w.RadioButton2->Value(), w.RadioButton4->Value());
 }
 
+std::optional<SplicedText> calculateSpliced(Window1 &w, const textprep::Substitution &s)
+{
+    std::optional<textprep::Prepared> p =
+        textprep::prepareSpliced(s, w.CheckBox1->Value(), w.RadioButton2->Value(), w.RadioButton4->Value());
+    if (!p)
+        return std::nullopt;
+    if (p->unprettified)
+        appendLog(w, "Unprettfied: " + p->unprettifiedText);
+    w.unt = QStringLiteral(" ");
+    return std::move(p->expression);
+}
+
 } // namespace query
 
 QString Window1::fact(int n) { return textprep::factorialText(n); }

@@ -2,8 +2,10 @@
 // The text preparation with the window's settings, for every path that turns
 // a text into an expression (the "=" key, drops, the expanded window).
 #include "platform/splicedtext.h"
+#include "query/textprep.h"
 
 #include <QString>
+#include <optional>
 
 namespace vx {
 
@@ -25,6 +27,10 @@ double convertedNumber(Window1 &w, const QString &t);
 // The calculate rewrites with the Log and Trig settings; the answer will carry
 // no unit, so `unt` becomes " ".
 SplicedText calculateRewrites(Window1 &w, const QString &s);
+
+// The cleaning and the calculate rewrites of a formula with long values, each
+// value prepared once; nothing when it must be prepared written out.
+std::optional<SplicedText> calculateSpliced(Window1 &w, const textprep::Substitution &s);
 
 } // namespace query
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -21,26 +22,6 @@ constexpr auto kNoCase = QRegularExpression::CaseInsensitiveOption;
 const QString kLog10Factor = QStringLiteral("0.43429448190325182765");
 const QString kPi = QStringLiteral("3.1415926535897932384626433832795");
 
-// Replaces every match of re in s by what make() gives for it, left to right.
-template <typename F>
-QString replaceMatches(const QString &s, const QRegularExpression &re, F make)
-{
-    QString out;
-    qsizetype last = 0;
-    auto it = re.globalMatch(s);
-    if (!it.hasNext())
-        return s;
-    out.reserve(s.size());
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        out += QStringView(s).mid(last, m.capturedStart() - last);
-        out += make(m);
-        last = m.capturedEnd();
-    }
-    out += QStringView(s).mid(last);
-    return out;
-}
-
 } // namespace
 
 QString purgePretty(const QString &s)
@@ -56,22 +37,42 @@ QString purgePretty(const QString &s)
     return t;
 }
 
+namespace {
+
+// The cleaning up to the typographic replacements, and whether they changed
+// anything.
+struct Purged {
+    QString text;
+    bool changed = false;
+};
+
+Purged stripAndPurge(const QString &s, bool purge)
+{
+    Purged p;
+    p.text = ReplaceAll(ReplaceAll(s, " ", ""), ",", "");
+    if (purge) {
+        const QString before = p.text;
+        p.text = purgePretty(p.text);
+        p.changed = p.text != before;
+    }
+    return p;
+}
+
+// A "x10" followed by digits is a power of ten whose superscript was lost in
+// the copy: 6.02x1023 is 6.02e23.
+QString powersOfTen(const QString &s) { return ReplaceAll(s, "x10", "e"); }
+
+} // namespace
+
 Cleaned cleanText(const QString &s, bool purge)
 {
     Cleaned c;
-    QString t = ReplaceAll(s, " ", "");
-    t = ReplaceAll(t, ",", "");
-    if (purge) {
-        const QString before = t;
-        t = purgePretty(t);
-        if (t != before) {
-            c.unprettified = true;
-            c.unprettifiedText = t;
-        }
+    const Purged p = stripAndPurge(s, purge);
+    if (p.changed) {
+        c.unprettified = true;
+        c.unprettifiedText = p.text;
     }
-    // A "x10" followed by digits is a power of ten whose superscript was lost
-    // in the copy: 6.02x1023 is 6.02e23.
-    c.text = ReplaceAll(t, "x10", "e");
+    c.text = powersOfTen(p.text);
     return c;
 }
 
@@ -335,39 +336,224 @@ QString smartParse(const QString &s)
     return RTrim(LTrim(t));
 }
 
+namespace {
+
+// Field n (from 1) of s at the character c, as NthField gives it, found
+// without cutting up the rest: a dropped value can be a megabyte long.
+QString field(const QString &s, QChar c, int n)
+{
+    qsizetype from = 0;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype at = s.indexOf(c, from);
+        if (at < 0)
+            return {};
+        from = at + 1;
+    }
+    const qsizetype end = s.indexOf(c, from);
+    return s.mid(from, end < 0 ? -1 : end - from);
+}
+
+} // namespace
+
 FormulaField splitFormula(const QString &text)
 {
     FormulaField f;
-    f.hasValues = InStr(text, ":") > 0;
+    f.hasValues = text.contains(u':');
     if (!f.hasValues) {
         f.formula = text;
         return f;
     }
-    f.formula = NthField(text, ":", 1);
-    f.values = NthField(text, ":", 2);
+    f.formula = field(text, u':', 1);
+    f.values = field(text, u':', 2);
     return f;
+}
+
+namespace {
+
+// The x and y values of a value list, as they go in.
+struct Values {
+    bool two = false; // a y value is given
+    QString x, y;
+};
+
+Values valuesOf(const QString &values)
+{
+    Values v;
+    v.two = values.contains(u';');
+    const auto asOperand = [](const QString &value) -> QString {
+        const auto first = std::find_if_not(value.begin(), value.end(), [](QChar c) { return c.isSpace(); });
+        if (first != value.end() && *first == u'-')
+            return QStringLiteral("(") + value + QStringLiteral(")");
+        return value;
+    };
+    v.x = asOperand(v.two ? field(values, u';', 1) : values);
+    if (v.two)
+        v.y = asOperand(field(values, u';', 2));
+    return v;
+}
+
+// Calls visit(position, isX) for every x of the formula that is a name of its
+// own, and with two values for every such y, left to right.
+template <typename F>
+void forEachValueName(const QString &formula, bool two, F visit)
+{
+    static const QRegularExpression name(QStringLiteral("(?<![0-9A-Za-z_])[xy](?![0-9A-Za-z_])"), kNoCase);
+    for (auto it = name.globalMatch(formula); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const bool isX = formula[m.capturedStart()].toLower() == u'x';
+        if (isX || two)
+            visit(m.capturedStart(), isX);
+    }
+}
+
+bool isMark(QChar c) { return c == XMark || c == YMark; }
+
+} // namespace
+
+qsizetype substitutedSize(const QString &formula, const QString &values)
+{
+    const Values v = valuesOf(values);
+    qsizetype size = formula.size();
+    forEachValueName(formula, v.two, [&](qsizetype, bool isX) { size += (isX ? v.x : v.y).size() - 1; });
+    return size;
+}
+
+Substitution substitute(const QString &formula, const QString &values)
+{
+    const Values v = valuesOf(values);
+    Substitution s;
+    // The marks must mean nothing else in the text.
+    const bool marks = !std::any_of(formula.begin(), formula.end(), isMark) &&
+                       !std::any_of(v.x.begin(), v.x.end(), isMark) && !std::any_of(v.y.begin(), v.y.end(), isMark);
+    if (marks && v.x.size() >= SplicedValueLength)
+        s.x = v.x;
+    if (marks && v.y.size() >= SplicedValueLength)
+        s.y = v.y;
+    const QString x = s.x.isEmpty() ? v.x : QString(XMark);
+    const QString y = s.y.isEmpty() ? v.y : QString(YMark);
+    bool usesX = false, usesY = false;
+    qsizetype done = 0;
+    forEachValueName(formula, v.two, [&](qsizetype at, bool isX) {
+        s.text += QStringView(formula).mid(done, at - done);
+        s.text += isX ? x : y;
+        (isX ? usesX : usesY) = true;
+        done = at + 1;
+    });
+    s.text += QStringView(formula).mid(done);
+    // A value that no name takes is no part of the text.
+    if (!usesX)
+        s.x.clear();
+    if (!usesY)
+        s.y.clear();
+    return s;
+}
+
+QString Substitution::writtenOut() const
+{
+    if (x.isEmpty() && y.isEmpty())
+        return text;
+    const qsizetype size = text.size() + (x.size() - 1) * text.count(XMark) + (y.size() - 1) * text.count(YMark);
+    TextWriter out(size);
+    for (const QChar c : text) {
+        if (c == XMark && !x.isEmpty())
+            out.put(x);
+        else if (c == YMark && !y.isEmpty())
+            out.put(y);
+        else
+            out.put(c);
+    }
+    return out.take();
 }
 
 QString substituteValues(const QString &formula, const QString &values)
 {
-    const bool two = InStr(values, ";") > 0;
-    const auto asOperand = [](const QString &v) -> QString {
-        if (Trim(v).startsWith(u'-'))
-            return QStringLiteral("(") + v + QStringLiteral(")");
-        return v;
-    };
-    const QString xv = asOperand(two ? NthField(values, ";", 1) : values);
-    const QString yv = two ? asOperand(NthField(values, ";", 2)) : QString();
-
-    static const QRegularExpression name(QStringLiteral("(?<![0-9A-Za-z_])[xy](?![0-9A-Za-z_])"), kNoCase);
-    return replaceMatches(formula, name, [&](const QRegularExpressionMatch &m) -> QString {
-        const QString n = m.captured(0);
-        if (n.compare(QStringLiteral("x"), Qt::CaseInsensitive) == 0)
-            return xv;
-        return two ? yv : n;
-    });
+    return substitute(formula, values).writtenOut();
 }
 
 QString withValues(const FormulaField &f) { return f.hasValues ? substituteValues(f.formula, f.values) : f.formula; }
+
+namespace {
+
+// Whether no rewrite reaches across the place where the character a (after
+// `before`) meets the character b, so that the texts on either side can be
+// prepared apart. Nothing reaches across a character that is in no rewrite's
+// pattern and ends every look back from a number (a factorial's digits look
+// back for a name, or for an exponent such as "1e-"), on either side; nor
+// across a sign that follows no letter. A null character stands for the
+// start or the end of the text.
+bool meetApart(QChar before, QChar a, QChar b)
+{
+    const auto ends = [](QChar c) { return c.isNull() || c == u'*' || c == u'/' || c == u'^' || c == u')'; };
+    const auto sign = [](QChar c) { return c == u'+' || c == u'-'; };
+    const auto letter = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'_';
+    };
+    // "(" and "!" end the patterns they belong to ("sin(", "5!").
+    if (ends(a) || a == u'(' || a == u'!' || ends(b))
+        return true;
+    return (sign(a) && !letter(before)) || (sign(b) && !letter(a));
+}
+
+// Whether each long value meets what stands before and after it apart, in the
+// cleaned formula `f` (marks for the values) and values x and y, which are
+// longer than two characters.
+bool valuesStandApart(const QString &f, const QString &x, const QString &y)
+{
+    const auto value = [&](qsizetype i) -> const QString * {
+        if (i < 0 || i >= f.size())
+            return nullptr;
+        return f[i] == XMark ? &x : f[i] == YMark ? &y : nullptr;
+    };
+    // The last two characters before f[i] and the first one after it, with
+    // the values written out.
+    const auto last = [&](qsizetype i, int k) -> QChar {
+        const QString *v = value(i - 1);
+        if (v)
+            return v->at(v->size() - k);
+        if (k == 1)
+            return i > 0 ? f[i - 1] : QChar();
+        v = value(i - 2);
+        return v ? v->back() : i > 1 ? f[i - 2] : QChar();
+    };
+    const auto next = [&](qsizetype i) -> QChar {
+        const QString *v = value(i + 1);
+        return v ? v->front() : i + 1 < f.size() ? f[i + 1] : QChar();
+    };
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        const QString *v = value(i);
+        if (v && !(meetApart(last(i, 2), last(i, 1), v->front()) &&
+                   meetApart(v->at(v->size() - 2), v->back(), next(i))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Prepared> prepareSpliced(const Substitution &s, bool purge, bool degrees, bool log10)
+{
+    if (s.x.isEmpty() && s.y.isEmpty())
+        return std::nullopt;
+    const Purged f = stripAndPurge(s.text, purge);
+    const Purged x = stripAndPurge(s.x, purge);
+    const Purged y = stripAndPurge(s.y, purge);
+    // A value that the cleaning leaves empty or short is written out with
+    // the rest.
+    const auto tooShort = [](const QString &raw, const Purged &p) {
+        return !raw.isEmpty() && p.text.size() < SplicedValueLength;
+    };
+    if (tooShort(s.x, x) || tooShort(s.y, y))
+        return std::nullopt;
+    if (!valuesStandApart(f.text, x.text, y.text))
+        return std::nullopt;
+    Prepared p;
+    p.unprettified = f.changed || x.changed || y.changed;
+    if (p.unprettified)
+        p.unprettifiedText = Substitution{f.text, x.text, y.text}.writtenOut();
+    const auto rewritten = [&](const QString &t) { return calcRewrite(powersOfTen(t), degrees, log10); };
+    p.expression = rewritten(f.text).withMarksFilled(XMark, {rewritten(x.text), rewritten(y.text)});
+    return p;
+}
 
 } // namespace vx::textprep

@@ -8,6 +8,7 @@
 #include "platform/splicedtext.h"
 
 #include <QString>
+#include <optional>
 
 namespace vx::textprep {
 
@@ -83,5 +84,37 @@ QString substituteValues(const QString &formula, const QString &values);
 // What the "=" key evaluates for the field: the formula with its values put
 // in, or, without a ":", the text as it is.
 QString withValues(const FormulaField &f);
+
+// The same formula with its values, each long value kept once: a megabyte
+// dropped into a formula of many x would otherwise be copied for every x.
+// Values of at least SplicedValueLength characters are left out of `text`,
+// where the character XMark (YMark) stands for each x (y) that takes them;
+// shorter ones are written in.
+constexpr qsizetype SplicedValueLength = 64;
+constexpr QChar XMark(char16_t(0xFDD0));
+constexpr QChar YMark(char16_t(0xFDD1));
+struct Substitution {
+    QString text;
+    QString x, y; // the long values (empty when a value is short)
+    // The text with every mark replaced by its value.
+    QString writtenOut() const;
+};
+Substitution substitute(const QString &formula, const QString &values);
+// The length of substituteValues(formula, values), found without making it.
+qsizetype substitutedSize(const QString &formula, const QString &values);
+
+// The expression cleaning (purgePretty as in cleanText) and the calculate
+// rewrites of a substitution, each long value prepared once and spliced in
+// wherever it stands. Nothing where no value is long, or where a rewrite
+// could reach across the place where a value meets its neighbours (5!
+// written x! with the value 1+2+5): those are prepared written out.
+struct Prepared {
+    SplicedText expression;
+    // As in Cleaned: whether the typographic replacements changed something,
+    // and the whole text right after them.
+    bool unprettified = false;
+    QString unprettifiedText;
+};
+std::optional<Prepared> prepareSpliced(const Substitution &s, bool purgePretty, bool degrees, bool log10);
 
 } // namespace vx::textprep

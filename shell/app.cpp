@@ -1,14 +1,33 @@
 #include "shell/app.h"
 
+#include "calculator/memory.h"
+#include "platform/folders.h"
+#include "platform/savefile.h"
 #include "shell/menubar.h"
+#include "shell/preferences.h"
 #include "shell/window2.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace vx {
 namespace {
 App *g_app = nullptr;
+
+QString nameOf(const QString &path) { return QRegularExpression::escape(QFileInfo(path).fileName()); }
+
+// A kill while the program saves one of its files leaves the temporary file
+// of that save beside it: the preferences and the introduction flag, the
+// saved formulas, a saved log ("VLLog" and the day, as 7-15-09).
+void removeOwnInterruptedSaves()
+{
+    removeInterruptedSaves(folders::preferences(),
+                           QRegularExpression(nameOf(preferences::path()) + QStringLiteral("|VLXInstr")));
+    const QString logs = QStringLiteral("VLLog\\d{1,2}-\\d{1,2}-\\d\\d\\.txt");
+    removeInterruptedSaves(folders::applicationFolder(), QRegularExpression(nameOf(memory::path()) + "|" + logs));
+}
+
 } // namespace
 
 App *App::instance() { return g_app; }
@@ -26,6 +45,7 @@ App::App() : QObject(qApp)
 
 void App::startup()
 {
+    removeOwnInterruptedSaves();
     if (!g_app)
         g_app = new App;
     Window2::instance();

@@ -1,3 +1,4 @@
+#include "calculator/memory.h"
 #include "platform/folders.h"
 #include "platform/text.h"
 #include "shell/activitylog.h"
@@ -66,6 +67,8 @@ void Window1::Event_Open()
                              "Support/Data folder could not be read");
     else
         appendLog(*this, "Physical Data is ready to be loaded from XML file when needed");
+    if (const QString memoryLine = memory::openingLogLine(Listbox3); !memoryLine.isEmpty())
+        appendLog(*this, memoryLine);
     appendLog(*this, "----begin---");
 
     wincon = 0;

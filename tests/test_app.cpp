@@ -1,5 +1,6 @@
 // Start-up, the application object and the menu bar.
 #include "fakes.h"
+#include "platform/savefile.h"
 #include "shell/app.h"
 #include "shell/menubar.h"
 #include "shell/window1.h"
@@ -8,7 +9,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace vx;
 using velarnix_test::Sandbox;
@@ -65,6 +69,92 @@ TEST_F(AppTest, EventsKeepCopyAndPasteEnabledAndSetAutoQuit)
     QApplication::setQuitOnLastWindowClosed(false);
     app.Event_Activate();
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+}
+
+// A save cut short by a kill leaves its temporary file, the file's name with
+// "." and six letters, beside the program's own file. Start-up removes those
+// and nothing that only looks like them.
+TEST_F(AppTest, StartupRemovesWhatInterruptedSavesLeft)
+{
+    const QString prefs = box.path("prefs"), app = box.path("app"), elsewhere = box.path("elsewhere");
+    const struct {
+        QString folder, name;
+        bool removed;
+    } files[] = {
+        {prefs, "VLXPreferences", false},
+        {prefs, "VLXPreferences.puQjDO", true},
+        {prefs, "VLXInstr.qKWDkQ", true},
+        {prefs, "VLXPreferences.bak", false},
+        {prefs, "VLXPreferences.abcdefg", false},
+        {prefs, "VLXPreferences.abc12f", false},
+        {prefs, "VLXPreferencesAbCdEf", false},
+        {prefs, "XVLXPreferences.AbCdEf", false},
+        {prefs, "other.AbCdEf", false},
+        {app, "VLmemory.txt", false},
+        {app, "VLmemory.txt.XyZabc", true},
+        {app, "VLLog7-15-09.txt.abcdef", true},
+        {app, "VLLog12-31-09.txt.QQQQQQ", true},
+        {app, "VLLog7-15-09.txt", false},
+        {app, "VLLognotes.txt.abcdef", false},
+        {app, "VLmemory.txt.abcdef.old", false},
+        {app, "vlmemory.txt.abcdef", false},
+        {app, "VLXPreferences.AbCdEf", false},
+        {elsewhere, "VLmemory.txt.XyZabc", false},
+    };
+    for (const auto &f : files) {
+        QFile file(f.folder + "/" + f.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    // A folder and a link of such names are no temporary files.
+    ASSERT_TRUE(QDir().mkpath(prefs + "/VLXPreferences.AbCdEf"));
+    ASSERT_TRUE(QFile::link(elsewhere + "/VLmemory.txt.XyZabc", app + "/VLmemory.txt.LinkEd"));
+
+    App::startup();
+    for (const auto &f : files)
+        EXPECT_EQ(QFile::exists(f.folder + "/" + f.name), !f.removed) << f.name.toStdString();
+    EXPECT_TRUE(QFileInfo(prefs + "/VLXPreferences.AbCdEf").isDir());
+    EXPECT_TRUE(QFileInfo(app + "/VLmemory.txt.LinkEd").isSymLink());
+}
+
+// The names start-up removes are the ones a save gives its temporary files:
+// watched as a save makes them, then made again as a kill would leave them.
+TEST_F(AppTest, StartupRemovesTheTemporaryFilesThatSavesMake)
+{
+    const QString prefs = box.path("prefs"), app = box.path("app");
+    const QString files[] = {prefs + "/VLXPreferences", app + "/VLmemory.txt", app + "/VLLog12-31-09.txt"};
+    QStringList made;
+    for (const QString &path : files) {
+        QString error;
+        ASSERT_TRUE(saveWholeFile(path, "first", &error)) << error.toStdString();
+        const QString folder = QFileInfo(path).path();
+        const int fd = inotify_init1(IN_NONBLOCK);
+        ASSERT_GE(fd, 0);
+        ASSERT_GE(inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_CREATE), 0);
+        ASSERT_TRUE(saveWholeFile(path, "second", &error)) << error.toStdString();
+        alignas(inotify_event) char events[4096];
+        const ssize_t n = read(fd, events, sizeof events);
+        close(fd);
+        for (ssize_t at = 0; at < n;) {
+            const auto *e = reinterpret_cast<const inotify_event *>(events + at);
+            if (e->len && QFile::decodeName(e->name) != QFileInfo(path).fileName())
+                made << folder + "/" + QFile::decodeName(e->name);
+            at += ssize_t(sizeof(inotify_event) + e->len);
+        }
+    }
+    ASSERT_GE(made.size(), 3) << "each save makes a temporary file";
+    for (const QString &path : made) {
+        QFile left(path);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
+    App::startup();
+    for (const QString &path : made)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString &path : files) {
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "second");
+    }
 }
 
 TEST(MenuBar, ItemsInMenuOrderWithTheirNamesTextsAndShortcuts)

@@ -1,6 +1,7 @@
 // Text dropped on the target, road by road: what reaches the clipboard, the
 // log, the window, and how the drop is announced (blink, beep, short sound).
 #include "fakes.h"
+#include "query/textprep.h"
 #include "shell/window1.h"
 #include "window_harness.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <functional>
+#include <time.h>
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -311,6 +313,204 @@ TEST(DropEvaluate, FieldKeepsTheFormulaForTheNextValues)
     drop(w, "5;12");
     EXPECT_EQ(box.services.clipboard, "13 ");
     delete Window1::existing();
+}
+
+// ---- Long values dropped into a formula ----
+
+namespace {
+
+// "1+1+...+1" of `size` characters or one more.
+QString sumOfOnes(qsizetype size)
+{
+    return QString("1+").repeated(size / 2) + "1";
+}
+
+// A formula of n x: "x+x+...+x".
+QString xs(int n)
+{
+    return QString("x+").repeated(n - 1) + "x";
+}
+
+// The processor time of the best of three runs of `work`, each after `prepare`.
+double bestCpuMs(const std::function<void()> &prepare, const std::function<void()> &work)
+{
+    double best = 1e300;
+    for (int i = 0; i < 3; ++i) {
+        prepare();
+        timespec a{}, b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        work();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        best = std::min(best, double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6);
+    }
+    return best;
+}
+
+class DropLongValue : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        w = &Window1::instance();
+        defaultSettings(*w);
+    }
+    void TearDown() override { delete Window1::existing(); }
+    // The log lines of a drop of `values` in Evaluate mode with `formula` in
+    // the calculation field.
+    QStringList evaluate(const QString &formula, const QString &values)
+    {
+        chooseMode(*w, "Evaluate");
+        w->EditField4->setText(formula + ":");
+        LogWatch log(*w);
+        drop(*w, values);
+        return log.lines();
+    }
+    QStringList calculate(const QString &text)
+    {
+        chooseMode(*w, "Calculate");
+        LogWatch log(*w);
+        drop(*w, text);
+        return log.lines();
+    }
+
+    Sandbox box;
+    Window1 *w = nullptr;
+};
+
+} // namespace
+
+// Each value stands once in the expression run, however many x refer to it;
+// every answer and log line is the one of the text written out, as Calculate
+// mode gives it for that text.
+TEST_F(DropLongValue, TheAnswerIsTheOneOfTheTextWrittenOut)
+{
+    const QString sum = sumOfOnes(200);
+    const QString em = QString(QChar(0x2014));
+    const struct {
+        const char *name;
+        QString formula, values, answer;
+    } cases[] = {
+        {"short value", "x^2+1", "3", "10 "},
+        {"two short values", "sqrt(x^2+y^2)", "3;4", "5 "},
+        {"factorial of a short value", "x!", "5", "120 "},
+        {"long value", "2*x", sum, "102 "},
+        {"long value, many x", xs(50), sum, "5050 "},
+        {"two long values", "x*y+x", sum + ";(" + sumOfOnes(100) + ")", "252 "},
+        {"factorial of a long value's last number", "x!", sum + "+5", "221 "},
+        {"degrees", "sin(x)", "(" + QString("0*1+").repeated(30) + "30)", "0.5 "},
+        {"PI in a long value", "x-1", "PI*" + sum, "102.1416 "},
+        {"blanks and commas", "x", "1,000 + " + QString("1 + ").repeated(40) + "1", "1041 "},
+        {"typographic minus", "x", "5" + em + sum, "104 "},
+        {"a long value that is not a number", "x+1", sum + "+z", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        box.services.clipboard = kKept;
+        const QStringList evaluated = evaluate(c.formula, c.values);
+        EXPECT_EQ(box.services.clipboard, c.answer.isEmpty() ? kKept : c.answer);
+        EXPECT_EQ(w->EditField4->Text(), c.formula + ":");
+        const QString written = textprep::substituteValues(c.formula, c.values);
+        ASSERT_FALSE(evaluated.isEmpty());
+        EXPECT_EQ(evaluated.first(), "Entered: " + written);
+        box.services.clipboard = kKept;
+        EXPECT_EQ(evaluated, calculate(written));
+        EXPECT_EQ(box.services.clipboard, c.answer.isEmpty() ? kKept : c.answer);
+    }
+}
+
+// The value reaches the "=" key as the calculation field would give it back
+// had it been put there: the same log lines and the same answer as the field
+// set to the formula and the value and "=" pressed.
+TEST_F(DropLongValue, TheValueReadsAsTheCalculationFieldWouldHoldIt)
+{
+    const QString nbsp = QString(QChar(0x00A0)), lineSeparator = QString(QChar(0x2028));
+    const QString values[] = {"1" + nbsp + "000",           "3\r\n", "3\r4", "2" + lineSeparator + "1",
+                              "5" + nbsp + "*" + nbsp + "2", sumOfOnes(200) + nbsp + "+" + nbsp + "1"};
+    for (const QString &v : values) {
+        SCOPED_TRACE(v.toStdString());
+        box.services.clipboard = kKept;
+        const QStringList dropped = evaluate("x+1", v);
+        const QString answer = box.services.clipboard;
+        box.services.clipboard = kKept;
+        w->EditField4->setText("x+1:" + v);
+        LogWatch log(*w);
+        w->PushButton40->Push();
+        EXPECT_EQ(dropped, log.lines());
+        EXPECT_EQ(answer, box.services.clipboard);
+    }
+}
+
+// The value is kept once in the expression that the engine reads.
+TEST_F(DropLongValue, TheValueStandsOnceInTheExpression)
+{
+    const QString value = sumOfOnes(50'000);
+    evaluate(xs(20), value);
+    EXPECT_EQ(box.services.clipboard, "500020 ");
+    const SplicedText expr = w->EditField1->Spliced();
+    qsizetype held = 0;
+    for (int i = 0; i < expr.insertCount(); ++i)
+        held += expr.insert(i).size();
+    for (qsizetype k = 0; k < expr.pieceCount(); k += 2)
+        held += expr.piece(k).size();
+    EXPECT_EQ(expr.size(), 20 * value.size() + 19);
+    EXPECT_LT(held, 2 * value.size());
+}
+
+// A value that would make the expression longer than the engine reads in
+// good time is refused at once, with the reason in the log.
+TEST_F(DropLongValue, AFormulaMadeTooLongIsRefused)
+{
+    const QString megabyte = sumOfOnes(1 << 20);
+    const struct {
+        const char *name;
+        QString formula, values;
+        qsizetype size;
+    } cases[] = {
+        {"a megabyte for 100 x", xs(100), megabyte, 100 * megabyte.size() + 99},
+        {"2,000 digits for 20,001 x", xs(20'001), QString(2'000, u'7'), 20'001 * 2'000 + 20'000},
+        {"a megabyte for y of 10 x*y", QString("x*y+").repeated(9) + "x*y", "2;" + megabyte, 10 * megabyte.size() + 29},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        box.services.clipboard = kKept;
+        box.services.beeps = 0;
+        EXPECT_EQ(evaluate(c.formula, c.values),
+                  (QStringList{"Entered: " + c.formula + ":" + c.values,
+                               "ERROR: The formula with these values would be too long to evaluate (" +
+                                   QString::number(c.size) + " characters)"}));
+        EXPECT_EQ(box.services.clipboard, kKept);
+        EXPECT_EQ(box.services.beeps, 0);
+        EXPECT_EQ(w->EditField4->Text(), c.formula + ":");
+        EXPECT_TRUE(w->PushButton40->isEnabled());
+    }
+    // Two copies of half a megabyte are within what the engine reads: 262,144
+    // ones, 0 and 262,145 ones.
+    evaluate("x*0+x", sumOfOnes(1 << 19));
+    EXPECT_EQ(box.services.clipboard, "524289 ");
+}
+
+// A long value costs about what it costs in Calculate mode, whatever the
+// number of x that take it: answered, or refused at once.
+TEST_F(DropLongValue, ALongValueCostsWhatItCostsInCalculateMode)
+{
+    const QString megabyte = sumOfOnes(1 << 20);
+    const double floor = bestCpuMs([&] { chooseMode(*w, "Calculate"); }, [&] { drop(*w, megabyte); });
+    const struct {
+        const char *name;
+        QString formula, value;
+    } cases[] = {
+        {"a megabyte for x", "x", megabyte},
+        {"a megabyte for 100 x", xs(100), megabyte},
+        {"2,000 digits for 20,001 x", xs(20'001), QString(2'000, u'7')},
+    };
+    for (const auto &c : cases) {
+        const double ms = bestCpuMs(
+            [&] {
+                chooseMode(*w, "Evaluate");
+                w->EditField4->setText(c.formula + ":");
+            },
+            [&] { drop(*w, c.value); });
+        EXPECT_LT(ms, 4 * floor) << c.name << ": " << ms << " ms against " << floor << " ms in Calculate mode";
+    }
 }
 
 namespace {

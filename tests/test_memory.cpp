@@ -2,9 +2,11 @@
 // file VLmemory.txt they keep, read back with the user's own bytes.
 #include "datafixtures.h"
 #include "filesizelimit.h"
+#include "permissions.h"
 #include "window_harness.h"
 
 #include <QFileInfo>
+#include <functional>
 
 using namespace vx;
 using velarnix_test::FileSizeLimit;
@@ -118,7 +120,7 @@ TEST_F(MemoryTest, SaveAppendsALineAndARow)
         {"an empty field", true, "a\n", "", "a\n\n", {"a", ""}},
         {"a formula of several lines", true, "a\n", "x+1\ny+2\n", "a\nx+1 y+2 \n", {"a", "x+1 y+2 "}},
         {"a last line without its end", true, "a\r\nb", "c", "a\r\nb\nc\n", {"a", "b", "c"}},
-        {"a file of zero bytes", true, "", "c", "c\n", {"", "c"}},
+        {"a file of zero bytes", true, "", "c", "c\n", {"c"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,11 +288,114 @@ TEST_F(MemoryTest, AFolderInPlaceOfTheFileIsReportedAndKept)
     w.PushButton34->Push();
     m(w, "2+2");
     EXPECT_EQ(box.services.messages, (QStringList{memoryFile() + " could not be read: it is a folder",
-                                                   memoryFile() + " could not be written: it is a folder"}));
+                                                   memoryFile() + " could not be read: it is a folder"}));
     EXPECT_EQ(w.EditField4->Text(), "2+2");
     EXPECT_EQ(w.formnumber, 1);
     EXPECT_EQ(w.Listbox3->ListCount(), 0);
     EXPECT_TRUE(QFileInfo(memoryFile()).isDir());
+}
+
+// ---- A file that cannot be read ----
+
+// The file's formulas are not lost: the opening says the file could not be
+// read, "m", "mr" and "Delete" say so instead of acting, and nothing writes
+// the file, not even at the close.
+TEST_F(MemoryTest, AFileThatCannotBeReadIsReportedAndNeverWritten)
+{
+    const QByteArray file = "a\nb\n";
+    const struct {
+        const char *name;
+        std::function<void(const QString &)> block; // makes the file unreadable
+        QString reason;
+    } cases[] = {
+        {"no read permission", [](const QString &f) { QFile::setPermissions(f, QFileDevice::WriteOwner); },
+         "Permission denied"},
+        {"no permissions at all", [](const QString &f) { QFile::setPermissions(f, {}); }, "Permission denied"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(memoryFile(), file);
+        c.block(memoryFile());
+        {
+            velarnix_test::PermissionsApply asAnyUser;
+            QFile probe(memoryFile());
+            ASSERT_FALSE(probe.open(QIODevice::ReadOnly)) << "the file must be unreadable for this test";
+            box.services.messages.clear();
+            Window1 &w = open();
+            const QStringList log = logLines(w);
+            const qsizetype at = log.indexOf("Saved Formulas not loaded");
+            ASSERT_GE(at, 0) << log.join("|").toStdString();
+            EXPECT_EQ(log.value(at + 1), "The file 'VLmemory.txt' in the folder containing this application could "
+                                         "not be read: " + c.reason);
+            EXPECT_EQ(log.value(at + 2), "----begin---");
+            EXPECT_EQ(w.Listbox3->ListCount(), 0);
+            const QString unread = memoryFile() + " could not be read: " + c.reason;
+            m(w, "2+2");
+            w.EditField4->setText("1+1");
+            w.PushButton34->Push();
+            w.PushButton46->Push();
+            EXPECT_EQ(box.services.messages, (QStringList{unread, unread, unread}));
+            EXPECT_EQ(w.EditField4->Text(), "1+1");
+            EXPECT_EQ(w.Listbox3->ListCount(), 0) << "no row for a formula that was not saved";
+            closeWindow();
+            EXPECT_EQ(box.services.messages.size(), 3) << "the close says nothing more and writes nothing";
+        }
+        QFile::setPermissions(memoryFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(readBytes(memoryFile()), file);
+    }
+}
+
+// A file that becomes unreadable while the window is open keeps its bytes at
+// the close.
+TEST_F(MemoryTest, AFileUnreadableAtTheCloseIsNotReplaced)
+{
+    writeBytes(memoryFile(), "a\nb\n");
+    Window1 &w = open();
+    EXPECT_EQ(rows(w.Listbox3), (QStringList{"a", "b"}));
+    writeBytes(memoryFile(), "a\nb\nc\n"); // another program's formula, unread
+    w.Listbox3->AddRow("d");
+    QFile::setPermissions(memoryFile(), QFileDevice::WriteOwner);
+    {
+        velarnix_test::PermissionsApply asAnyUser;
+        closeWindow();
+    }
+    QFile::setPermissions(memoryFile(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readBytes(memoryFile()), "a\nb\nc\n");
+    ASSERT_EQ(box.services.messages.size(), 1);
+    EXPECT_TRUE(box.services.messages[0].startsWith(memoryFile() + " could not be read: "));
+}
+
+// A file of no bytes, as deleting the last formula leaves it, lists no row;
+// with a formula or an empty line it lists them.
+TEST_F(MemoryTest, AFileOfNoBytesListsNoRow)
+{
+    const struct {
+        QByteArray file;
+        QStringList rows;
+    } cases[] = {
+        {"", {}},
+        {"\n", {""}},
+        {"a", {"a"}},
+        {"a\n\n", {"a", ""}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        Window1 &w = openWith(c.file);
+        EXPECT_EQ(rows(w.Listbox3), c.rows);
+        box.services.messages.clear();
+        w.PushButton46->Push();
+        EXPECT_EQ(box.services.messages,
+                  c.rows.isEmpty() ? QStringList{"There are no items to delete"} : QStringList{});
+        reopen();
+        EXPECT_EQ(readBytes(memoryFile()), c.file);
+    }
+    // Deleting the last formula leaves no row for the next start.
+    Window1 &w = openWith("a\n");
+    check(w, {0});
+    w.PushButton46->Push();
+    EXPECT_EQ(readBytes(memoryFile()), "");
+    reopen();
+    EXPECT_EQ(open().Listbox3->ListCount(), 0);
 }
 
 } // namespace

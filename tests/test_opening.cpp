@@ -408,7 +408,7 @@ TEST_F(MemoryFileTest, OpeningFillsTheListFromTheFile)
         {"an empty line between", "a\n\nb\n", true, {"a", "", "b"}},
         {"no line ending after the last", "a\nb", true, {"a", "b"}},
         {"other line endings", "a\r\nb\rc\r\n", true, {"a", "b", "c"}},
-        {"zero bytes", "", true, {""}},
+        {"zero bytes", "", true, {}},
         {"beyond ASCII", "2\xc3\x97" "3\n", true, {QString::fromUtf8("2\xc3\x97" "3")}},
     };
     for (const Case &c : cases) {

@@ -176,6 +176,62 @@ TEST(SplicedText, TheEngineReadsItAsTheTextWrittenOut)
     EXPECT_LT(printed, 19000);
 }
 
+// Texts spliced in for marks, as a long value goes into a formula: each kept
+// once, read by the engine as the text written out.
+TEST(SplicedText, MarksFilledReadAsTheTextsWrittenIn)
+{
+    const QChar m(char16_t(0xFDD0)), n(char16_t(0xFDD1));
+    SplicedText outer(QString("#+") + m + "*" + m + "-" + n + "^" + m);
+    outer.replace(0, 1, outer.addInsert(QStringLiteral("170")));
+    SplicedText inner(QStringLiteral("(2#3)"));
+    inner.replace(2, 3, inner.addInsert(QStringLiteral("45")));
+    const SplicedText filled = outer.withMarksFilled(m, {inner, SplicedText()});
+    EXPECT_EQ(filled.toString(), "170+(2453)*(2453)-^(2453)");
+    EXPECT_EQ(filled.size(), filled.toString().size());
+    EXPECT_EQ(filled.insertCount(), 4) << "each text kept once: 170, (2#3), 45 and the empty one";
+    EXPECT_EQ(outer.toString(), QString("170+") + m + "*" + m + "-" + n + "^" + m) << "the marked text is left alone";
+    EXPECT_EQ(runScript(filled.wrapped(u"Dim x As double\nx = 1", u"2\nprint Str(x)")).text,
+              runScript(SplicedText("Dim x As double\nx = 1" + filled.toString() + "2\nprint Str(x)")).text);
+
+    // Random texts with marks filled by random spliced texts, some of them
+    // with line breaks, read as written out.
+    QRandomGenerator gen(5150);
+    const QStringList pieces = {"1", "2.5", "e3", "+", "-", "*", "/", "^", "(", ")", "sqrt(", " ", "\n", "x", "#"};
+    const auto text = [&](int most) {
+        QString t;
+        for (int k = int(gen.bounded(0, most)); k > 0; --k)
+            t += pieces.at(int(gen.bounded(pieces.size())));
+        return t;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const QString a = text(12), b = text(12);
+        // Around the marks, each "#" stands replaced by the insert "7".
+        QString marked, flat;
+        std::vector<qsizetype> sevens;
+        for (int k = int(gen.bounded(0, 6)); k > 0; --k) {
+            for (const QChar c : text(4)) {
+                if (c == u'#')
+                    sevens.push_back(marked.size());
+                marked += c;
+                flat += c == u'#' ? QChar(u'7') : c;
+            }
+            const bool first = gen.bounded(2);
+            marked += first ? m : n;
+            flat += first ? a : b;
+        }
+        SplicedText outer(marked);
+        const int seven = outer.addInsert(QStringLiteral("7"));
+        for (const qsizetype at : sevens)
+            outer.replace(at, at + 1, seven);
+        const SplicedText t = outer.withMarksFilled(m, {splitAtRandom(a, gen), splitAtRandom(b, gen)});
+        ASSERT_EQ(t.toString(), flat) << marked.toStdString();
+        ASSERT_EQ(t.size(), flat.size());
+        const QString head = "Dim x As double\nx = ", tail = "\nprint Str(x)";
+        ASSERT_TRUE(runScript(t.wrapped(head, tail)) == runScript(SplicedText(head + flat + tail)))
+            << flat.toStdString();
+    }
+}
+
 TEST(SplicedText, AHiddenTextAreaKeepsItSpliced)
 {
     QWidget host;

@@ -317,6 +317,104 @@ TEST(TextPrep, ValuesGoInForNamesOfTheirOwn)
         EXPECT_EQ(substituteValues(c.formula, c.values), c.out) << c.formula.toStdString();
 }
 
+// A long value stands once in the prepared expression, and the expression
+// reads as the one prepared from the text written out, in every setting. Texts
+// are built from pieces that meet awkwardly where a value meets the formula:
+// factorials, exponents, names, powers of ten, degrees, PI, typographic signs.
+TEST(TextPrep, LongValuesArePreparedOnceAndAsWrittenOut)
+{
+    const QStringList formulaPieces = {"x", "X", "y", "x", "x", " ", ",", "+", "-", "*", "/", "^", "(", ")",
+                                       "!", "5", "1", ".", "e", "E", "sin(", "a", "lo", "g(", "P", "I", "10",
+                                       "~", kEm, kTimes, "_", "2"};
+    const QStringList valuePieces = {"1", "23", ".", "e", "-", "+", "*", "(", ")", "!", "5!", "x", "10", "PI",
+                                     "P", "I", "sin(", "asin(", "s", "in(", "log(", "lo", "g", " ", ",", kEm,
+                                     kTimes, kMinus, "~", "170!", "E"};
+    QRandomGenerator gen(2112);
+    const auto text = [&](const QStringList &pieces, int minLength, int maxPieces) {
+        QString t;
+        const int n = int(gen.bounded(1, maxPieces));
+        for (int k = 0; k < n || t.size() < minLength; ++k)
+            t += pieces.at(int(gen.bounded(pieces.size())));
+        return t;
+    };
+    // What a value begins and ends with decides whether it can stand apart.
+    const QStringList edges = {"(", ")", "(", ")", "+", "-", "*", "^", "1", "e", "x", "!", ".", ""};
+    const auto value = [&] {
+        const QString &first = edges.at(int(gen.bounded(edges.size())));
+        const QString middle = text(valuePieces, int(gen.bounded(4) > 0) * SplicedValueLength, 40);
+        return first + middle + edges.at(int(gen.bounded(edges.size())));
+    };
+    int spliced = 0, marked = 0;
+    const int rounds = 6000;
+    for (int i = 0; i < rounds; ++i) {
+        const QString formula = text(formulaPieces, 0, 8) + (gen.bounded(2) ? "*x" : "(x)") + text(formulaPieces, 0, 8);
+        QString values = value();
+        if (gen.bounded(2))
+            values += ";" + value();
+        const Substitution sub = substitute(formula, values);
+        const QString flat = sub.writtenOut();
+        ASSERT_EQ(flat.size(), substitutedSize(formula, values));
+        const bool purge = gen.bounded(2), degrees = gen.bounded(2), log10 = gen.bounded(2);
+        const std::optional<Prepared> p = prepareSpliced(sub, purge, degrees, log10);
+        marked += !sub.x.isEmpty() || !sub.y.isEmpty();
+        if (!p)
+            continue;
+        ++spliced;
+        const Cleaned c = cleanText(flat, purge);
+        const std::string trace = (formula + " : " + values).toStdString();
+        ASSERT_EQ(p->expression.toString(), calcRewrite(c.text, degrees, log10).toString()) << trace;
+        ASSERT_EQ(p->unprettified, c.unprettified) << trace;
+        ASSERT_EQ(p->unprettifiedText, c.unprettifiedText) << trace;
+        // What the expression holds: its inserts once each, and its base
+        // text. A value copied for every x would hold at least as much as the
+        // expression written out.
+        qsizetype held = 0;
+        for (int k = 0; k < p->expression.insertCount(); ++k)
+            held += p->expression.insert(k).size();
+        for (qsizetype k = 0; k < p->expression.pieceCount(); k += 2)
+            held += p->expression.piece(k).size();
+        if (sub.text.count(XMark) > 1 || sub.text.count(YMark) > 1)
+            ASSERT_LT(held, p->expression.size()) << trace;
+    }
+    // Both roads must be well represented.
+    EXPECT_GT(spliced, marked / 3);
+    EXPECT_LT(spliced, marked * 9 / 10);
+    EXPECT_GT(marked, rounds / 3);
+}
+
+// Where a rewrite would reach across the place where a value meets the
+// formula, the value is prepared written out; elsewhere it stands once.
+TEST(TextPrep, ValuesThatMeetTheFormulaAcrossARewriteAreWrittenOut)
+{
+    const QString sum = QString("1+").repeated(40) + "1"; // begins and ends with a digit
+    struct Case {
+        const char *why;
+        QString formula, value;
+        bool spliced;
+    } cases[] = {
+        {"operators around it", "2*x^2", sum, true},
+        {"parentheses around it", "sin(x)+(x)", sum, true},
+        {"signs after digits", "1+x-1", sum, true},
+        {"a sign after a value", "x+x", sum, true},
+        {"a factorial of its last number", "x!", sum, false},
+        {"its digits run on into the formula's", "x 5", sum, false},
+        {"a power of ten across", "x 10", sum + "+x", false},
+        {"a name across", "lo x", "g(" + sum + ")", false},
+        {"an exponent's sign after a letter", "1e x", "-" + sum, false},
+        {"a short value", "x!", "5", false},
+        {"cleaned down to a short value", "2*x", " " + QString(80, u' ') + "7", false},
+    };
+    for (const Case &c : cases) {
+        const Substitution sub = substitute(c.formula, c.value);
+        const std::optional<Prepared> p = prepareSpliced(sub, true, true, false);
+        EXPECT_EQ(p.has_value(), c.spliced) << c.why;
+        if (p) {
+            const QString flat = calcRewrite(cleanText(sub.writtenOut(), true).text, true, false).toString();
+            EXPECT_EQ(p->expression.toString(), flat) << c.why;
+        }
+    }
+}
+
 TEST(TextPrep, LongTextsArePreparedQuickly)
 {
     // Runs of digits a megabyte long, with and without factorial marks in

@@ -58,7 +58,8 @@ for t in "${targets[@]}"; do
   dict=()
   len=4096
   case "$t" in
-    engine | drop) dict=(-dict="$root/tests/fuzz/engine.dict") ;;
+    engine) dict=(-dict="$root/tests/fuzz/engine.dict") ;;
+    drop) dict=(-dict="$root/tests/fuzz/engine.dict") len=65536 ;;
     convert | physical) dict=(-dict="$root/tests/fuzz/xml.dict") len=65536 ;;
     memory) len=65536 ;;
   esac

@@ -1,6 +1,8 @@
 // libFuzzer entry for a dropped text: the input dropped on the target in
 // every mode of the mode menu, in the state before any choice, and in Convert
-// with and without the clipboard, by factor, number base and temperature.
+// with and without the clipboard, by factor, number base and temperature;
+// then, cut at its first line end, as a formula and a long value dropped
+// into it in Evaluate mode.
 #include "fuzz_window.h"
 #include "platform/text.h"
 
@@ -45,5 +47,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
     w.CheckBox2->setValue(false);
+
+    // The formula before the first line end (x without one), the value after
+    // it, repeated to a megabyte: answered, or refused at once.
+    const qsizetype cut = text.indexOf(u'\n');
+    const QString formula = cut < 0 ? QStringLiteral("x") : text.left(cut);
+    QString value = cut < 0 ? text : text.mid(cut + 1);
+    if (!value.isEmpty()) {
+        while (value.size() < (1 << 20))
+            value += value;
+        velarnix_fuzz::chooseMode("Evaluate");
+        w.EditField4->setText(formula + ":");
+        const QString kept = w.EditField4->Text();
+        velarnix_fuzz::beginInput();
+        drop(w, value);
+        velarnix_fuzz::require(w.EditField4->Text() == vx::NthField(kept, ":", 1) + ":",
+                               "the calculation field keeps the formula for the next values");
+        velarnix_fuzz::require(w.PushButton40->isEnabled(), "the \"=\" key is enabled after a drop");
+        const QString log = w.EditField2->Text();
+        const QString last = log.mid(log.lastIndexOf(u'\n', -2) + 1);
+        velarnix_fuzz::require(last.startsWith("Output:") || last.startsWith("ERROR: "),
+                               "a value dropped into a formula is answered or refused");
+    }
     return 0;
 }

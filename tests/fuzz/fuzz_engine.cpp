@@ -124,9 +124,39 @@ void checkPreparation(const QString &text)
             }
     }
     vx::textprep::smartParse(text);
-    const vx::textprep::FormulaField f = vx::textprep::splitFormula(text);
-    vx::textprep::substituteValues(f.formula, f.values);
     vx::textprep::leadingNumber(text);
+}
+
+// The input as a formula and its values, each value made long: prepared once
+// and spliced in wherever it stands, it must read as prepared written out.
+void checkLongValues(const QString &text)
+{
+    using namespace vx::textprep;
+    const FormulaField f = splitFormula(text);
+    const auto longer = [](QString v) {
+        while (!v.isEmpty() && v.size() < 2 * SplicedValueLength)
+            v += v;
+        return v;
+    };
+    const bool two = f.values.contains(u';');
+    const QString values = two ? longer(vx::NthField(f.values, ";", 1)) + ";" + longer(vx::NthField(f.values, ";", 2))
+                               : longer(f.values);
+    const Substitution sub = substitute(f.formula, values);
+    const QString flat = sub.writtenOut();
+    require(flat == substituteValues(f.formula, values) && flat.size() == substitutedSize(f.formula, values),
+            "a substitution writes out as the values put in");
+    for (bool purge : {false, true})
+        for (bool degrees : {false, true})
+            for (bool log10 : {false, true}) {
+                const std::optional<Prepared> p = prepareSpliced(sub, purge, degrees, log10);
+                if (!p)
+                    continue;
+                const Cleaned c = cleanText(flat, purge);
+                require(p->unprettified == c.unprettified && p->unprettifiedText == c.unprettifiedText,
+                        "a spliced value is cleaned as written out");
+                require(p->expression.toString() == calcRewrite(c.text, degrees, log10).toString(),
+                        "a spliced value is prepared as written out");
+            }
 }
 
 using Check = void (*)(const QString &);
@@ -135,6 +165,7 @@ const Check kChecks[] = {
     checkEngineSource,
     checkTextFunctions,
     checkPreparation,
+    checkLongValues,
 };
 
 } // namespace
