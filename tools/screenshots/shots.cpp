@@ -19,13 +19,14 @@
 //                                pixel, texts line by line); exit 1 on any
 //                                difference
 //
-// The window is made headless, in folders of its own holding the data files
-// of data/, with a fixed clock, quiet services and a caret that does not
-// blink, so that two runs of the same code give the same pictures.
+// The window is made headless, in the tests' sandbox (folders of its own
+// holding the data files of data/, services that only record), with a fixed
+// clock and a caret that does not blink, so that two runs of the same code
+// give the same pictures.
 #include "platform/folders.h"
-#include "platform/services.h"
 #include "shell/dates.h"
 #include "shell/window1.h"
+#include "tests/fakes.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -42,21 +43,7 @@ using namespace vx;
 
 namespace {
 
-const QString kRoot = QStringLiteral(VELARNIX_ROOT_DIR);
-
-class QuietServices : public Services {
-public:
-    void msgBox(const QString &) override {}
-    void beep() override {}
-    void playSound(const QString &) override {}
-    void showURL(const QString &) override {}
-    bool shiftKey() override { return false; }
-    QString clipboardText() override { return m_clip; }
-    void setClipboardText(const QString &t) override { m_clip = t; }
-
-private:
-    QString m_clip;
-};
+const QString kRoot = QStringLiteral(VELARNIX_SOURCE_DIR);
 
 QDateTime fixedNow() { return QDateTime(QDate(2024, 1, 2), QTime(3, 4)); }
 
@@ -312,20 +299,14 @@ void captureTargetFirst(Output &out)
 
 int capture(const QString &dir)
 {
-    QTemporaryDir scratch;
-    using K = folders::Kind;
-    folders::setOverride(K::ApplicationData, scratch.path() + "/appdata");
-    folders::setOverride(K::Preferences, scratch.path() + "/prefs");
-    folders::setOverride(K::ApplicationFolder, scratch.path() + "/app");
-    folders::setOverride(K::Resources, kRoot + "/resources");
+    // The tests' sandbox: folders of its own, services that only record.
+    velarnix_test::Sandbox box;
     QDir().mkpath(folders::dataFolder());
     for (const char *name : {"convert.txt", "physicaldata.txt"})
         if (!QFile::copy(kRoot + "/data/" + name, folders::dataFolder() + "/" + name)) {
             std::fprintf(stderr, "shots: cannot copy data/%s\n", name);
             return 1;
         }
-    QuietServices quiet;
-    Services::install(&quiet);
     dates::now = &fixedNow;
     // A caret that never blinks is drawn the same in every picture.
     QApplication::setCursorFlashTime(0);
@@ -335,7 +316,6 @@ int capture(const QString &dir)
     Output first(dir + "/first");
     captureTargetFirst(first);
     delete Window1::existing();
-    Services::install(nullptr);
     std::printf("shots: %d pictures in %s\n", whole.count() + first.count(), qPrintable(dir));
     return whole.ok() && first.ok() ? 0 : 1;
 }
