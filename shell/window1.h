@@ -348,7 +348,10 @@ private:
     void CreateControls();
     // The controls the 64 x 96 target shows, and those made before them.
     void createTargetControls();
-    void createEditField1();
+    // The controls of the layout table (window1_controls.cpp): one by its
+    // name, or `count` rows from row `first` on, each unless already made.
+    void makeControl(const char *name);
+    void makeControls(int first, int count);
     void _CreateControls0();
     void _CreateControls1();
     void _CreateControls2();

@@ -46,6 +46,26 @@ inline const QString kDirectionsGeneral = QStringLiteral(
     "The \"Back\" button returns to small window mode."
 );
 
+inline const QString kAboutText = QStringLiteral(
+    "elarnix\n"
+    "Copyright 2026 the Velarnix developers\n"
+    "Velarnix ver 1.0\n"
+    "---------------\n"
+    "Velarnix is a compact\n"
+    "version of Velarno\n"
+    "underdevelopment."
+);
+
+inline const QString kConvertHint = QStringLiteral(
+    "To take advantage of all conversion features, the number should be followed by a single space followed by the units."
+);
+
+inline const QString kConvertNote = QStringLiteral(
+    "Note:\n"
+    "Upper Unit means the unit(s) above the last \"/\" in the unit specification\n"
+    "Lower Unit means the unit(s) below the last \"/\" in the unit specification"
+);
+
 inline const QString kClipboardViewerText = QStringLiteral(
     "Velarnix:\n"
     "Can function as a small window desk accessory to which you drag 'questions' or operations and receive the answers back through the clipboard.\n"
