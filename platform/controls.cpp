@@ -1,20 +1,23 @@
+// The control classes: each control's handlers, values and rows, and how it
+// is drawn. How controls grow to their captions is in captionfit.cpp, how a
+// list's rows fit its width in listrows.cpp, and the text area's layout
+// policy in textarea.cpp.
 #include "platform/controls.h"
 
+#include "platform/captionfit.h"
+#include "platform/listrows.h"
+
 #include <QButtonGroup>
-#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QStyleOptionButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <algorithm>
-#include <array>
 #include <QTabBar>
 
 namespace vx {
@@ -37,224 +40,7 @@ protected:
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };
 
-// Space kept between a grown control and what stands to its right.
-constexpr int kGap = 4;
-
-// The widest of `texts` in font `f`.
-int widest(const QFont &f, const QStringList &texts)
-{
-    const QFontMetrics fm(f);
-    int w = 0;
-    for (const QString &t : texts)
-        w = std::max(w, fm.horizontalAdvance(t));
-    return w;
-}
-
-// What widthBeyond needs of a font: the advances of its Latin-1 characters
-// and its average character width. Asking the font for one character's
-// advance costs about as much as shaping a short text, so these are measured
-// once per font.
-struct Advances {
-    int average = 0;
-    std::array<int, 256> latin1{};
-};
-
-const Advances &advancesOf(const QFont &f)
-{
-    static QHash<QString, Advances> cache;
-    const QString key = f.key();
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        const QFontMetrics fm(f);
-        Advances a;
-        a.average = fm.averageCharWidth();
-        for (int c = 0; c < 256; ++c)
-            a.latin1[size_t(c)] = fm.horizontalAdvance(QChar(c));
-        it = cache.insert(key, a);
-    }
-    return *it;
-}
-
-// The width of `t` where it may be wider than `room`, or 0 where it surely is
-// not. Shaping a text is slow and a data file adds thousands of rows, so the
-// sum of the characters' own advances, with slack for kerning, rules most of
-// them out first; text beyond Latin-1 is always measured.
-// Where `measure` is false, such a text's width is not measured but -1.
-int widthBeyond(const QFontMetrics &fm, const Advances &a, const QString &t, int room, bool measure = true)
-{
-    int sum = a.average;
-    for (const QChar c : t) {
-        if (c.unicode() > 0xff || (sum += a.latin1[c.unicode()]) > room)
-            return measure ? fm.horizontalAdvance(t) : -1;
-    }
-    return 0;
-}
-
-// Room a list row's text leaves on either side in the style's item views.
-int rowMargins(const QWidget *w)
-{
-    return 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
-}
-
-// A row as a list draws it in `room`: its tab is spacing, up to the next tab
-// stop where the row then fits, else as many blanks as let it fit, four at
-// most; one in a row that is too wide anyway.
-QString rowAsShown(const QFontMetrics &fm, const QString &text, int room)
-{
-    if (!text.contains(u'\t') || fm.horizontalAdvance(text) <= room)
-        return text;
-    auto spaced = [&](int blanks) { return QString(text).replace(u'\t', QString(blanks, u' ')); };
-    const QString closest = spaced(1);
-    if (fm.horizontalAdvance(closest) > room)
-        return closest;
-    for (int blanks = 4; blanks > 1; --blanks)
-        if (QString s = spaced(blanks); fm.horizontalAdvance(s) <= room)
-            return s;
-    return closest;
-}
-
-// Draws a list's rows with their tabs as rowAsShown has them; the style's
-// own text layout would put a tab at the next tab stop, and wrap or cut a
-// row that fits without that.
-class RowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QWidget *list = option->widget;
-        if (!list || !option->text.contains(u'\t'))
-            return;
-        const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, option, list);
-        option->text = rowAsShown(QFontMetrics(option->font), option->text, text.width() - rowMargins(list));
-    }
-};
-
-// What a control needs besides its text to show it: frame, margins,
-// indicators.
-int decoration(const QWidget *w)
-{
-    QStyle *st = w->style();
-    if (auto *b = qobject_cast<const QAbstractButton *>(w); b && !qobject_cast<const QPushButton *>(b))
-        return b->sizeHint().width() - QFontMetrics(b->font()).horizontalAdvance(b->text());
-    if (qobject_cast<const QPushButton *>(w))
-        return 2 * (st->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w) +
-                    st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, w));
-    if (auto *c = qobject_cast<const QComboBox *>(w)) {
-        QStyleOptionComboBox opt;
-        opt.initFrom(c);
-        return st->sizeFromContents(QStyle::CT_ComboBox, &opt, QSize(0, c->height()), c).width();
-    }
-    if (auto *l = qobject_cast<const QAbstractScrollArea *>(w))
-        return 2 * l->frameWidth() + st->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w) + rowMargins(w);
-    if (auto *l = qobject_cast<const QLabel *>(w))
-        return 2 * (l->frameWidth() + l->margin());
-    return 0;
-}
-
 } // namespace
-
-int captionWidth(const QWidget *w)
-{
-    QStringList texts;
-    if (auto *b = dynamic_cast<const BevelButton *>(w)) {
-        // Every caption the mode menu can show.
-        for (int i = 0; i < b->MenuCount(); ++i)
-            texts << b->List(i);
-        texts << b->Caption();
-        return widest(b->font(), texts) + 2 * BevelButton::kMargin;
-    }
-    if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        texts << b->text();
-    else if (auto *l = qobject_cast<const QLabel *>(w); l && !l->wordWrap() && l->pixmap().isNull())
-        texts = l->text().split('\n');
-    else if (auto *c = qobject_cast<const QComboBox *>(w))
-        for (int i = 0; i < c->count(); ++i)
-            texts << c->itemText(i);
-    else if (auto *t = qobject_cast<const QTableWidget *>(w); t && t->columnCount() == 1)
-        for (int r = 0; r < t->rowCount(); ++r)
-            texts << (t->item(r, 0) ? t->item(r, 0)->text() : QString());
-    const int text = widest(w->font(), texts);
-    return text > 0 ? text + decoration(w) : 0;
-}
-
-namespace {
-
-// The widest growToFit can make w.
-int growLimit(const QWidget *w)
-{
-    QWidget *parent = w->parentWidget();
-    if (!parent)
-        return w->width();
-    const QRect r = w->geometry();
-    // Up to the parent's edge, a frame around the control (a group box), or
-    // the nearest control to its right at the same height.
-    int bound = parent->width() - kGap;
-    for (QObject *o : parent->children()) {
-        auto *s = qobject_cast<QWidget *>(o);
-        if (!s || s == w || s->isWindow())
-            continue;
-        const QRect g = s->geometry();
-        if (g.y() >= r.y() + r.height() || g.y() + g.height() <= r.y())
-            continue;
-        if (g.contains(r))
-            bound = std::min(bound, g.x() + g.width() - kGap);
-        else if (g.x() >= r.x() + r.width())
-            bound = std::min(bound, g.x() - kGap);
-    }
-    return std::max(r.width(), std::min(bound - r.x(), w->maximumWidth()));
-}
-
-// The widest of a control's row texts that may not fit in `room`, 0 when all
-// surely fit; where `widths` is given, each text's width, or 0 where it surely
-// fits. Once one text is wider than the control can grow, `deco` besides,
-// the others cannot change how far it grows and are measured no more: their
-// width is -1 where it may not fit.
-int widestBeyond(const QWidget *w, const QStringList &texts, int room, int deco, QList<int> *widths)
-{
-    const QFontMetrics fm(w->font());
-    const Advances &a = advancesOf(w->font());
-    if (widths)
-        widths->reserve(texts.size());
-    int needed = 0;
-    int most = -1; // the widest text that can still widen w, once known
-    for (const QString &t : texts) {
-        int width = 0;
-        if (most >= 0 && needed >= most)
-            width = widthBeyond(fm, a, t, room, false);
-        else if ((width = widthBeyond(fm, a, t, room)) > 0 && most < 0)
-            most = growLimit(w) - deco;
-        needed = std::max(needed, width);
-        if (widths)
-            widths->append(width);
-    }
-    return needed;
-}
-
-} // namespace
-
-void growToFit(QWidget *w, int needed)
-{
-    if (!w->parentWidget() || needed <= w->width())
-        return;
-    const int width = std::min(needed, growLimit(w));
-    if (width > w->width())
-        w->resize(width, w->height());
-}
-
-void fitCaptions(QWidget *root, const QWidget *fitted)
-{
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (w->isWindow() || w == fitted)
-            continue;
-        if (dynamic_cast<PushButton *>(w) || dynamic_cast<RadioButton *>(w) || dynamic_cast<CheckBox *>(w) ||
-            dynamic_cast<StaticText *>(w) || dynamic_cast<BevelButton *>(w) || dynamic_cast<PopupMenu *>(w) ||
-            dynamic_cast<Listbox *>(w))
-            growToFit(w, captionWidth(w));
-    }
-}
 
 void place(QWidget *w, QWidget *origin, int left, int top, int width, int height)
 {
@@ -311,263 +97,6 @@ void TextField::keyPressEvent(QKeyEvent *e)
     if (KeyDown && KeyDown(e->text()))
         return;
     QLineEdit::keyPressEvent(e);
-}
-
-TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
-{
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (TextChange)
-            TextChange();
-    });
-}
-
-namespace {
-
-// Line breaks of any kind as "\n", as the document keeps them.
-QString withNewlines(const QString &t)
-{
-    if (!t.contains(QLatin1Char('\r')))
-        return t;
-    QString s = t;
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s;
-}
-
-} // namespace
-
-QString TextArea::Text() const
-{
-    if (m_detached)
-        return m_text.toString();
-    // A held area's text is shared, not copied.
-    return m_hold ? m_held : toPlainText();
-}
-
-SplicedText TextArea::Spliced() const { return m_detached ? m_text : SplicedText(Text()); }
-
-void TextArea::setText(const SplicedText &t)
-{
-    if (!m_detached || t.mayContain(QLatin1Char('\r'))) {
-        setText(t.toString());
-        return;
-    }
-    // Compared only where a handler would learn of the change.
-    if (TextChange && t == m_text)
-        return;
-    m_text = t;
-    if (TextChange)
-        TextChange();
-}
-
-void TextArea::setText(const QString &t)
-{
-    const QString s = withNewlines(t);
-    if (m_detached) {
-        if (SplicedText(s) == m_text)
-            return;
-        m_text = s;
-        if (TextChange)
-            TextChange();
-        return;
-    }
-    if (m_hold) {
-        // Compared with the text itself, which a copy would keep from growing
-        // in place.
-        if (s == m_held)
-            return;
-        if (s.size() > m_held.size() && s.startsWith(m_held)) {
-            AppendText(s.mid(m_held.size()));
-            return;
-        }
-        m_held = s;
-        m_laidOut = 0;
-        {
-            const QSignalBlocker quiet(this);
-            clear();
-        }
-        noteLines({}, true);
-        if (isOnScreen())
-            insertPending();
-        if (TextChange)
-            TextChange();
-        return;
-    }
-    const QString current = Text();
-    if (s == current)
-        return;
-    if (s.size() > current.size() && s.startsWith(current)) {
-        AppendText(s.mid(current.size()));
-    } else {
-        noteLines(s, true);
-        setPlainText(s);
-    }
-}
-
-// Qt wraps a line at word boundaries by trying each break place in turn,
-// which takes minutes for a megabyte dropped without a blank ("1+1+..."),
-// laid out once the log is shown. An area that holds such a line wraps it
-// anywhere instead, which takes a fraction of a second.
-void TextArea::noteLines(QStringView s, bool replacing)
-{
-    constexpr qsizetype longLine = 10000;
-    if (replacing) {
-        m_lastLine = 0;
-        m_longLines = false;
-    }
-    const bool had = m_longLines;
-    for (qsizetype from = 0;;) {
-        const qsizetype end = s.indexOf(u'\n', from);
-        m_lastLine += (end < 0 ? s.size() : end) - from;
-        m_longLines = m_longLines || m_lastLine > longLine;
-        if (end < 0)
-            break;
-        m_lastLine = 0;
-        from = end + 1;
-    }
-    if (m_longLines != had || replacing)
-        setWordWrapMode(m_longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-}
-
-void TextArea::AppendText(const QString &t)
-{
-    if (t.isEmpty())
-        return;
-    const QString s = withNewlines(t);
-    if (m_detached) {
-        QString all = m_text.toString();
-        m_text = SplicedText(); // so that `all` is the one owner, and grows in place
-        all += s;
-        m_text = std::move(all);
-        if (TextChange)
-            TextChange();
-        return;
-    }
-    if (m_hold) {
-        // Laying out a long log costs far more than the text itself; nobody
-        // sees it until the area is on screen.
-        m_held += s;
-        if (isOnScreen())
-            insertPending();
-        if (TextChange)
-            TextChange();
-        return;
-    }
-    insertAtEnd(s);
-}
-
-void TextArea::setHoldWhileOffScreen(bool hold)
-{
-    if (hold == m_hold)
-        return;
-    if (hold) {
-        m_held = m_detached ? QString() : toPlainText();
-        m_laidOut = m_held.size();
-        // Coming on screen need not show the area anew: the window may grow
-        // back around it.
-        window()->installEventFilter(this);
-    } else {
-        insertPending();
-        window()->removeEventFilter(this);
-        m_held.clear();
-        m_laidOut = 0;
-    }
-    m_hold = hold;
-}
-
-bool TextArea::isOnScreen() const
-{
-    if (!isVisible())
-        return false;
-    // Each container clips what it holds, up to the window.
-    QRect r = rect();
-    for (const QWidget *w = this; !w->isWindow(); w = w->parentWidget()) {
-        r.translate(w->pos());
-        r &= w->parentWidget()->rect();
-        if (r.isEmpty())
-            return false;
-    }
-    return true;
-}
-
-void TextArea::showEvent(QShowEvent *event)
-{
-    if (isOnScreen())
-        insertPending();
-    QPlainTextEdit::showEvent(event);
-}
-
-bool TextArea::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::Resize && watched == window() && m_laidOut < m_held.size() && isOnScreen())
-        insertPending();
-    return QPlainTextEdit::eventFilter(watched, event);
-}
-
-void TextArea::insertPending()
-{
-    if (m_laidOut >= m_held.size())
-        return;
-    const QString s = m_held.mid(m_laidOut);
-    m_laidOut = m_held.size();
-    // The handler ran when the text was appended.
-    const QSignalBlocker quiet(this);
-    insertAtEnd(s);
-}
-
-void TextArea::insertAtEnd(const QString &s)
-{
-    noteLines(s, false);
-    // Only the new text is laid out, and only when it comes into view. The
-    // user's insertion point would follow text inserted where it stands, so
-    // it is put back; the scroll bars are left as they were. Like
-    // setPlainText, this leaves nothing to undo.
-    const QTextCursor mine = textCursor();
-    const int anchor = mine.anchor();
-    const int position = mine.position();
-    const int h = horizontalScrollBar()->value();
-    const int v = verticalScrollBar()->value();
-    const bool undo = document()->isUndoRedoEnabled();
-    document()->setUndoRedoEnabled(false);
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    end.insertText(s);
-    document()->setUndoRedoEnabled(undo);
-    if (textCursor().anchor() != anchor || textCursor().position() != position) {
-        QTextCursor back(document());
-        back.setPosition(anchor);
-        back.setPosition(position, QTextCursor::KeepAnchor);
-        setTextCursor(back);
-    }
-    horizontalScrollBar()->setValue(h);
-    verticalScrollBar()->setValue(v);
-}
-
-void TextArea::setVisible(bool visible)
-{
-    if (!visible && !m_detached) {
-        // The text leaves the document for a plain string.
-        m_text = SplicedText(Text());
-        m_held.clear();
-        m_laidOut = 0;
-        m_detached = true;
-        const QSignalBlocker quiet(this);
-        clear();
-    } else if (visible && m_detached) {
-        m_detached = false;
-        const QSignalBlocker quiet(this);
-        const QString text = m_text.toString();
-        noteLines(text, true);
-        setPlainText(text);
-        if (m_hold) {
-            m_held = text;
-            m_laidOut = text.size();
-        }
-        m_text = SplicedText();
-    }
-    QPlainTextEdit::setVisible(visible);
 }
 
 RadioButton::RadioButton(QWidget *parent) : QRadioButton(parent)
@@ -742,14 +271,6 @@ void PopupMenu::AddRowsUnfitted(const QStringList &rows)
     m_silent = false;
 }
 
-void PopupMenu::widenFor(const QStringList &rows)
-{
-    const int deco = decoration(this);
-    const int needed = widestBeyond(this, rows, width() - deco, deco, nullptr);
-    if (needed > 0)
-        growToFit(this, needed + deco);
-}
-
 void PopupMenu::DeleteAllRows()
 {
     m_silent = true;
@@ -844,20 +365,6 @@ void Listbox::applyColumnWidths()
     horizontalHeader()->setStretchLastSection(true);
 }
 
-void Listbox::resizeEvent(QResizeEvent *e)
-{
-    QTableWidget::resizeEvent(e);
-    applyColumnWidths();
-    if (e->size().width() != e->oldSize().width() && columnCount() == 1) {
-        const QFontMetrics fm(font());
-        const Advances &a = advancesOf(font());
-        const int room = rowRoom();
-        for (int r = 0; r < rowCount(); ++r)
-            if (rowHeight(r) != verticalHeader()->defaultSectionSize() || widthBeyond(fm, a, Cell(r, 0), room) > room)
-                fitRow(r);
-    }
-}
-
 QTableWidgetItem *Listbox::makeItem(int column, const QString &text) const
 {
     auto *item = new QTableWidgetItem(text);
@@ -891,40 +398,6 @@ void Listbox::AddRows(const QStringList &texts)
                     fitRow(first + r);
         }
     }
-}
-
-QList<int> Listbox::widen(const QStringList &texts)
-{
-    const int room = rowRoom();
-    QList<int> widths;
-    const int needed = widestBeyond(this, texts, room, width() - room, &widths);
-    if (needed > 0)
-        growToFit(this, needed + (width() - room));
-    return widths;
-}
-
-void Listbox::widenFor(const QStringList &texts)
-{
-    if (columnCount() == 1)
-        widen(texts);
-}
-
-int Listbox::rowRoom() const { return width() - decoration(this); }
-
-void Listbox::fitRow(int row)
-{
-    if (columnCount() != 1 || row < 0 || row >= rowCount())
-        return;
-    const QFontMetrics fm(font());
-    const int line = verticalHeader()->defaultSectionSize();
-    const int room = rowRoom();
-    const QString text = rowAsShown(fm, Cell(row, 0), room);
-    int height = line;
-    if (fm.horizontalAdvance(text) > room)
-        height = std::max(line, fm.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text).height() +
-                                    line - fm.height());
-    if (rowHeight(row) != height)
-        setRowHeight(row, height);
 }
 
 void Listbox::DeleteAllRows()

@@ -9,6 +9,7 @@
 //    check boxes, pop-up menus, tab panels and text fields, but not for a list
 //    box's ListIndex nor for the mode button's MenuValue and Caption;
 //  - handlers run only when the value really changes.
+// Growing a control to its caption is declared in captionfit.h.
 #include "platform/splicedtext.h"
 
 #include <QCheckBox>
@@ -351,17 +352,5 @@ private:
 // Places w at (left, top) given in the coordinates of `origin` (the window's
 // content), whatever container w lies in.
 void place(QWidget *w, QWidget *origin, int left, int top, int width, int height);
-
-// Captions in full: the width a control needs to show its caption, each of
-// its rows or, for the mode button, each of its items, in the font it is
-// drawn with; 0 for a control with nothing to show on one line.
-int captionWidth(const QWidget *w);
-// Widens w to the right towards `needed`, as far as it overlaps nothing: up to
-// its container's edge, the frame it stands in, or the nearest control to its
-// right at the same height; never beyond its maximum width.
-void growToFit(QWidget *w, int needed);
-// growToFit for every captioned control and list inside root, but `fitted`,
-// one fitted before.
-void fitCaptions(QWidget *root, const QWidget *fitted = nullptr);
 
 } // namespace vx

@@ -1,5 +1,6 @@
 #include "shell/window1.h"
 
+#include "platform/captionfit.h"
 #include "shell/menubar.h"
 
 #include <QCloseEvent>

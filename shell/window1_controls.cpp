@@ -2,6 +2,7 @@
 // (which is also the focus order), each with its place in the 800 x 900
 // layout's coordinates, its settings and its text; its handlers are bound only
 // after every control is made, so building runs no handler.
+#include "platform/captionfit.h"
 #include "shell/links.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
