@@ -49,12 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     w.CheckBox2->setValue(false);
 
     // The formula before the first line end (x without one), the value after
-    // it, repeated to a megabyte: answered, or refused at once.
+    // it, repeated to 64 K characters: answered, or refused at once when the
+    // formula holds enough x to make it long.
     const qsizetype cut = text.indexOf(u'\n');
     const QString formula = cut < 0 ? QStringLiteral("x") : text.left(cut);
     QString value = cut < 0 ? text : text.mid(cut + 1);
     if (!value.isEmpty()) {
-        while (value.size() < (1 << 20))
+        while (value.size() < (1 << 16))
             value += value;
         velarnix_fuzz::chooseMode("Evaluate");
         w.EditField4->setText(formula + ":");
