@@ -1,11 +1,12 @@
 // The calculator's "=" key, which other parts also press from code to have a
 // text evaluated (the equals-key call): the answer is in EditField5 when the
-// press returns.
+// press returns. Also the default conversion as its callers apply it: they
+// choose the conversion routine by the category.
 #include "query/equals.h"
 
 #include "platform/text.h"
-#include "reference/conversions.h"
 #include "query/prepare.h"
+#include "query/runner.h"
 #include "query/textprep.h"
 #include "shell/activitylog.h"
 #include "shell/window1.h"
@@ -18,6 +19,24 @@ namespace {
 // characters, about what a megabyte dropped in Calculate mode gives it. A long
 // value in a formula of many x would otherwise keep it busy for seconds.
 constexpr qsizetype kMaxValueGrowth = qsizetype(1) << 20;
+
+// Whether a conversion with a factor is chosen (the conversion menu's text
+// names one, with "->", and its convert value is not empty). When none is it
+// says so in the activity log.
+bool conversionChosen(Window1 &w)
+{
+    if (InStr(w.popconvert->Text(), "->") == 0) {
+        appendLog(w, QStringLiteral("ERROR: No conversion chosen"));
+        return false;
+    }
+    // A conversion whose convert attribute is missing or empty has no factor:
+    // the number alone would be delivered as if converted.
+    if (Trim(w.convertit).isEmpty()) {
+        appendLog(w, "ERROR: No conversion factor for " + w.popconvert->Text() + " in convert.txt");
+        return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -61,13 +80,35 @@ void query::pressEquals(Window1 &w, const QString &t)
     }
     s = query::cleanExpression(w, s);
     if (Same(mode, "convert")) {
-        if (!applyDefaultConversion(w, s, false))
+        if (!query::applyDefaultConversion(w, s, false))
             w.PushButton40->setEnabled(true);
     } else {
         appendLog(w, QStringLiteral("Error: Search Term not found"));
         appendLog(w, QStringLiteral("Try words in a different order or use a single word or part of a word"));
         w.PushButton40->setEnabled(true);
     }
+}
+
+bool query::applyDefaultConversion(Window1 &w, const QString &s, bool blink)
+{
+    const QString category = w.PopupMenu2->Text();
+    if (Same(category, "Number")) {
+        w.evconvert2(s);
+        return false;
+    }
+    QString expr;
+    if (Same(category, "Temperature")) {
+        expr = w.evconvert3(s);
+    } else {
+        if (!conversionChosen(w))
+            return false;
+        expr = s + w.evconvert(w.PopupMenu2->ListIndex());
+    }
+    w.EditField1->setText(expr);
+    if (blink)
+        query::startBlink(w);
+    w.PushButton1->Push();
+    return true;
 }
 
 void Window1::PushButton40_Action() { query::pressEquals(*this, EditField4->Text()); }

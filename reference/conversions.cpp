@@ -1,10 +1,10 @@
 // The default conversion applied to a number: by factor (evconvert), by
-// number base (evconvert2) and by temperature formula (evconvert3). The
-// sixteen conversions that the data file marks "NA" are recognised by their
+// number base (evconvert2) and by temperature formula (evconvert3); the
+// callers choose one by the category (query/equals.cpp). The sixteen
+// conversions that the data file marks "NA" are recognised by their
 // conversion texts.
 #include "platform/services.h"
 #include "platform/text.h"
-#include "reference/conversions.h"
 #include "query/runner.h"
 #include "shell/activitylog.h"
 #include "shell/window1.h"
@@ -31,43 +31,6 @@ QString wholeNumberText(double v)
 }
 
 } // namespace
-
-bool conversionChosen(Window1 &w)
-{
-    if (InStr(w.popconvert->Text(), "->") == 0) {
-        appendLog(w, QStringLiteral("ERROR: No conversion chosen"));
-        return false;
-    }
-    // A conversion whose convert attribute is missing or empty has no factor:
-    // the number alone would be delivered as if converted.
-    if (Trim(w.convertit).isEmpty()) {
-        appendLog(w, "ERROR: No conversion factor for " + w.popconvert->Text() + " in convert.txt");
-        return false;
-    }
-    return true;
-}
-
-bool applyDefaultConversion(Window1 &w, const QString &s, bool blink)
-{
-    const QString category = w.PopupMenu2->Text();
-    if (Same(category, "Number")) {
-        w.evconvert2(s);
-        return false;
-    }
-    QString expr;
-    if (Same(category, "Temperature")) {
-        expr = w.evconvert3(s);
-    } else {
-        if (!conversionChosen(w))
-            return false;
-        expr = s + w.evconvert(w.PopupMenu2->ListIndex());
-    }
-    w.EditField1->setText(expr);
-    if (blink)
-        query::startBlink(w);
-    w.PushButton1->Push();
-    return true;
-}
 
 QString Window1::evconvert(int)
 {

@@ -1,6 +1,8 @@
 // The Search page: a search text built from the primary terms and their
-// optional phrases, or typed, is run by "Search"; a result row clicked is
-// copied into the details area.
+// optional phrases, or typed, is run by "Search"; its result rows are shown in
+// the result list, and a result row clicked is copied into the details area.
+#include "reference/search_page.h"
+
 #include "platform/services.h"
 #include "platform/text.h"
 #include "shell/activitylog.h"
@@ -50,6 +52,19 @@ void Window1::PushButton47_Action()
 {
     ButtonAct(TextField3->Text());
     TextArea7->setText(QString());
+}
+
+void showResultRows(Window1 &w, const QString &buffer)
+{
+    Listbox *list = w.Listbox5;
+    // One repaint for the whole list, however many rows the search found.
+    list->setUpdatesEnabled(false);
+    list->DeleteAllRows();
+    if (!buffer.isEmpty()) {
+        for (const QString &line : buffer.split(EndOfLine()))
+            list->AddRow(LTrim(line));
+    }
+    list->setUpdatesEnabled(true);
 }
 
 bool Window1::Listbox5_CellClick(int row, int column, int, int)

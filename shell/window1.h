@@ -6,7 +6,8 @@
 // Its handlers and methods are defined with the part of the program they
 // belong to: shell/ (window, settings, log, tabs), query/ (drops, the
 // expression runner, the "=" key, the mode menu), reference/ (conversions,
-// solvers, physical data) and calculator/ (keypad, saved formulas, ButtonAct).
+// solvers, physical data) and calculator/ (keypad, saved formulas, ButtonAct);
+// answer/ holds the road that a drop and ButtonAct share, above them all.
 #include "platform/controls.h"
 #include "platform/dragitem.h"
 
@@ -369,6 +370,17 @@ private:
     void bindQueryHandlers();
     void bindReferenceHandlers();
     void bindCalculatorHandlers();
+
+    // Who hands a text over to answer(). They differ in little: a drop
+    // announces its help answers and conversions with a blink and may put a
+    // number onto the Convert page, while a button of the expanded window
+    // always converts to the clipboard, shows search results in the Search
+    // page's result list and passes an empty text on to the calculation field
+    // in Evaluate mode.
+    enum class Asker { Drop, Button };
+    // One road for a text to be answered in the current mode, whether it was
+    // dropped on the target or handed over by a button of the expanded window.
+    void answer(const QString &t, Asker who);
 
     QWidget *m_canvas = nullptr;
     QStringList m_names;

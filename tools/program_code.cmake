@@ -14,11 +14,13 @@ file(GLOB VELARNIX_CORE_SOURCES CONFIGURE_DEPENDS
   ${VELARNIX_ROOT}/shell/*.cpp
   ${VELARNIX_ROOT}/query/*.cpp
   ${VELARNIX_ROOT}/reference/*.cpp
-  ${VELARNIX_ROOT}/calculator/*.cpp)
+  ${VELARNIX_ROOT}/calculator/*.cpp
+  ${VELARNIX_ROOT}/answer/*.cpp)
 list(REMOVE_ITEM VELARNIX_CORE_SOURCES ${VELARNIX_ROOT}/shell/main.cpp)
 file(GLOB VELARNIX_CORE_HEADERS CONFIGURE_DEPENDS
   ${VELARNIX_ROOT}/platform/*.h
   ${VELARNIX_ROOT}/shell/*.h
   ${VELARNIX_ROOT}/query/*.h
   ${VELARNIX_ROOT}/reference/*.h
-  ${VELARNIX_ROOT}/calculator/*.h)
+  ${VELARNIX_ROOT}/calculator/*.h
+  ${VELARNIX_ROOT}/answer/*.h)
