@@ -489,7 +489,8 @@ TEST_F(DropLongValue, AFormulaMadeTooLongIsRefused)
 }
 
 // A long value costs about what it costs in Calculate mode, whatever the
-// number of x that take it: answered, or refused at once.
+// number of x that take it: answered, or refused at once. The margin is wide
+// for a busy machine; writing every copy out costs 17 to 176 times as much.
 TEST_F(DropLongValue, ALongValueCostsWhatItCostsInCalculateMode)
 {
     const QString megabyte = sumOfOnes(1 << 20);
@@ -509,7 +510,7 @@ TEST_F(DropLongValue, ALongValueCostsWhatItCostsInCalculateMode)
                 w->EditField4->setText(c.formula + ":");
             },
             [&] { drop(*w, c.value); });
-        EXPECT_LT(ms, 4 * floor) << c.name << ": " << ms << " ms against " << floor << " ms in Calculate mode";
+        EXPECT_LT(ms, 8 * floor) << c.name << ": " << ms << " ms against " << floor << " ms in Calculate mode";
     }
 }
 
