@@ -9,18 +9,4 @@ if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
 
-file(GLOB VELARNIX_CORE_SOURCES CONFIGURE_DEPENDS
-  ${VELARNIX_ROOT}/platform/*.cpp
-  ${VELARNIX_ROOT}/shell/*.cpp
-  ${VELARNIX_ROOT}/query/*.cpp
-  ${VELARNIX_ROOT}/reference/*.cpp
-  ${VELARNIX_ROOT}/calculator/*.cpp
-  ${VELARNIX_ROOT}/answer/*.cpp)
-list(REMOVE_ITEM VELARNIX_CORE_SOURCES ${VELARNIX_ROOT}/shell/main.cpp)
-file(GLOB VELARNIX_CORE_HEADERS CONFIGURE_DEPENDS
-  ${VELARNIX_ROOT}/platform/*.h
-  ${VELARNIX_ROOT}/shell/*.h
-  ${VELARNIX_ROOT}/query/*.h
-  ${VELARNIX_ROOT}/reference/*.h
-  ${VELARNIX_ROOT}/calculator/*.h
-  ${VELARNIX_ROOT}/answer/*.h)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/program_sources.cmake)
