@@ -1,3 +1,5 @@
+// Binds the calculator's handlers to their controls: the keypad, "m", "mr",
+// "Delete" and the saved-formula list.
 #include "calculator/keypad.h"
 #include "shell/window1.h"
 

@@ -1,3 +1,6 @@
+// The install steps: the carried data texts, their line ends, the check that
+// each is XML, and writing both files so that a failure leaves the folder as
+// it was.
 #include "datainstall.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// The installer's start: its application object and its one window.
 #include "app.h"
 #include "window1.h"
 

@@ -1,3 +1,4 @@
+// The installer's menu bar; the Edit items act on the focused text control.
 #include "menubar1.h"
 
 #include <QAbstractSpinBox>

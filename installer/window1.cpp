@@ -1,3 +1,5 @@
+// The installer's window: its texts and controls, and INSTALL, which shows
+// "DONE" or what went wrong.
 #include "window1.h"
 
 #include "datainstall.h"

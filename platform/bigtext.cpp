@@ -1,3 +1,4 @@
+// Room for long texts, asked for in large pages where the system has them.
 #include "platform/bigtext.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #pragma once
+// What a drop hands the window: its items.
 #include <QString>
 
 namespace vx {

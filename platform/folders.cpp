@@ -1,3 +1,4 @@
+// The special folders and their overrides.
 #include "platform/folders.h"
 
 #include <QCoreApplication>

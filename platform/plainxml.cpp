@@ -1,3 +1,5 @@
+// The plain XML scan's checks of each construct, and the decoding of the
+// text between two tags.
 #include "platform/plainxml.h"
 
 #include <algorithm>

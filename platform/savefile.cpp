@@ -1,3 +1,5 @@
+// Writing a whole file through a temporary one, and clearing away the
+// temporary files of saves cut short.
 #include "platform/savefile.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The script engine: the line parser that evaluates the expression as it
+// reads it, the check of the three-line form, the error texts and the run.
 #include "platform/scriptengine.h"
 
 #include "platform/text.h"

@@ -1,3 +1,5 @@
+// The desktop services, their replacement by tests, and the sound effects
+// loaded from the sound module at the first sound.
 #include "platform/services.h"
 
 #include <QApplication>

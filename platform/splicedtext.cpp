@@ -1,3 +1,5 @@
+// The spliced text's pieces: replacing stretches, writing it out, wrapping
+// it, filling its marks with other spliced texts, and comparing two.
 #include "platform/splicedtext.h"
 
 #include "platform/bigtext.h"

@@ -1,3 +1,6 @@
+// The text and number functions: fields, case-blind search and replace,
+// reading and printing numbers, format masks, number bases, trimming and
+// line endings.
 #include "platform/text.h"
 
 #include "platform/bigtext.h"

@@ -1,3 +1,5 @@
+// Binds the query engine's handlers to their controls: "RUN", the blink's
+// timer, the "=" key, the answer field, the mode menu, the target and Back.
 #include "shell/window1.h"
 
 namespace vx {

@@ -1,3 +1,5 @@
+// EvalIt's events: a printed answer is delivered (blink, clipboard, answer
+// field, a solver's line, log, beep); an error is logged.
 #include "query/evalit.h"
 
 #include "platform/services.h"

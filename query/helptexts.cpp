@@ -1,3 +1,5 @@
+// Each mode's help and Directions texts, and the help answer to a "?" or
+// "help".
 #include "query/helptexts.h"
 
 #include "platform/services.h"

@@ -1,3 +1,5 @@
+// The text preparation with the window's settings read, and the window's
+// `fact` and `SmartParse`.
 #include "query/prepare.h"
 
 #include "platform/text.h"

@@ -1,3 +1,6 @@
+// The text preparation steps: cleaning and purging, the number at the front
+// of a text, factorials, the degree and base-10 rewrites, the smart search's
+// dropping of small words, and a formula's x and y values put in.
 #include "query/textprep.h"
 
 #include "platform/bigtext.h"

@@ -1,3 +1,5 @@
+// Binds the handlers of the conversion, Solve and Search controls: the
+// choosers and their lists, the Convert page, the solvers and the Search page.
 #include "shell/window1.h"
 
 namespace vx {

@@ -1,3 +1,6 @@
+// The application object: the start-up, which first clears away saves cut
+// short; the program ending when its last window closes; Copy and Paste kept
+// enabled.
 #include "shell/app.h"
 
 #include "calculator/memory.h"

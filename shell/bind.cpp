@@ -1,3 +1,5 @@
+// Binds the shell's handlers to their controls: the Settings page, the Log
+// page's "Save", "More Instructions", the right-hand tabs and the Welcome page.
 #include "shell/window1.h"
 
 namespace vx {

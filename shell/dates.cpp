@@ -1,3 +1,4 @@
+// The clock, and the date and time in fixed forms whatever the locale.
 #include "shell/dates.h"
 
 namespace vx::dates {

@@ -1,3 +1,5 @@
+// The program's start: the application object, the sound effects, then the
+// introduction window.
 #include "platform/services.h"
 #include "shell/app.h"
 

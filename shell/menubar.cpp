@@ -1,3 +1,5 @@
+// The one menu bar: its File and Edit items, each Edit item acting on the
+// focused text control.
 #include "shell/menubar.h"
 
 #include <QApplication>

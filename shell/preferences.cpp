@@ -1,3 +1,5 @@
+// The preferences record: composed from the Settings controls, applied to
+// them, and written to and read from its file.
 #include "shell/preferences.h"
 
 #include "platform/folders.h"

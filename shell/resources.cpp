@@ -1,3 +1,4 @@
+// The cached pictures and sound, looked for in the resources folder.
 #include "shell/resources.h"
 
 #include "platform/folders.h"

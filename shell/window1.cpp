@@ -1,3 +1,6 @@
+// The main window itself: made once, shown first as the bare target and
+// completed before any input, its handlers bound, its controls opened; and
+// dropped text taken from what the drag source offers.
 #include "shell/window1.h"
 
 #include "platform/captionfit.h"

@@ -1,3 +1,5 @@
+// The main window's opening: the log's start lines, the saved settings, the
+// data files' report, and the shrink to the target.
 #include "calculator/memory.h"
 #include "platform/folders.h"
 #include "platform/text.h"

@@ -1,3 +1,5 @@
+// The introduction window: its controls, its opening and hand-over to the
+// main window, "Finished" with its flag file, and the click map.
 #include "shell/window2.h"
 
 #include "platform/folders.h"
