@@ -1,9 +1,9 @@
 // The controls' behaviour that the handlers rely on: which changes made from
 // code run a handler and which do not, and pushes of disabled buttons.
 #include "platform/controls.h"
+#include "timing.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QEventLoop>
@@ -146,10 +146,10 @@ TEST(Controls, ListCheckBoxColumn)
 }
 
 // The activity log of a long session: 10,000 lines.
-static QString longLog()
+static QString longLog(int lines = 10000)
 {
     QString log;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < lines / 2; ++i)
         log += "Entered: " + QString::number(i) + "\nOutput:" + QString::number(i) + " \n";
     return log;
 }
@@ -169,16 +169,19 @@ TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
     EXPECT_EQ(changes, 3);
     EXPECT_FALSE(a.document()->isUndoAvailable());
 
-    // A long log grows a line at a time without laying out what it held.
+    // A long log grows a line at a time without laying out what it held:
+    // each line costs about what reading the log back does (copying and
+    // scanning it), where laying the whole log out again costs 25 times that.
     const QString log = longLog();
-    a.setText(log);
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < 50; ++i)
-        a.setText(a.Text() + "Output:42 \n");
-    // Laying the whole log out again takes some 40 ms a line; reading it back
-    // takes a few, more on a machine busy with other tests.
-    EXPECT_LT(t.elapsed(), 1500);
+    const double appends = velarnix_timing::bestTimes(
+                               velarnix_timing::kRuns, [&] { a.setText(log); },
+                               [&] {
+                                   for (int i = 0; i < 50; ++i)
+                                       a.setText(a.Text() + "Output:42 \n");
+                               })
+                               .cpuMs;
+    const double readings = 50 * velarnix_timing::copyAndScanMs(log);
+    EXPECT_LE(velarnix_timing::ratio(readings, appends), velarnix_timing::kFlatLimit);
     EXPECT_TRUE(a.Text().endsWith("Output:42 \nOutput:42 \n"));
 }
 
@@ -197,15 +200,20 @@ TEST(Controls, TextAreaAppendIsSetTextOfTheWholeWithoutReadingIt)
     EXPECT_EQ(changes, 3);
     EXPECT_FALSE(a.document()->isUndoAvailable());
 
-    // On a long log each line costs only itself.
-    const QString log = longLog();
-    a.setText(log);
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < 1000; ++i)
-        a.AppendText("Output:42 \n");
-    EXPECT_LT(t.elapsed(), 500);
-    EXPECT_EQ(a.Text().size(), log.size() + 1000 * 11);
+    // On a long log each line costs only itself: as much on a log eight
+    // times as long.
+    const auto thousandLines = [&](int logLines) {
+        const QString log = longLog(logLines);
+        return velarnix_timing::bestTimes(
+            1, [&] { a.setText(log); },
+            [&] {
+                for (int i = 0; i < 1000; ++i)
+                    a.AppendText("Output:42 \n");
+            },
+            [&] { EXPECT_EQ(a.Text().size(), log.size() + 1000 * 11); });
+    };
+    const velarnix_timing::Scaling s = velarnix_timing::scaling(10000, thousandLines);
+    EXPECT_LE(s.growth(), velarnix_timing::kFlatLimit);
 }
 
 // The activity log grows while the user reads it: a line added at the end
@@ -360,22 +368,39 @@ TEST(Controls, AreaWithAVeryLongLineShowsAtOnce)
     QString line = "Entered: ";
     while (line.size() < 300000)
         line += "1+";
-    QWidget host;
-    host.resize(207, 357);
-    TextArea a(&host);
-    a.setGeometry(0, 0, 207, 357);
-    a.setText("Output:1 \n");
-    host.show();
-    QElapsedTimer t;
-    t.start();
-    a.AppendText(line.left(5000));
-    a.AppendText(line.mid(5000) + "\nOutput:2 \n");
-    QCoreApplication::processEvents();
-    a.viewport()->repaint();
-    EXPECT_LT(t.elapsed(), 3000) << "word wrapping alone takes about 20 s here";
-    EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAnywhere);
-    a.setText("Entered: 2 + 2\n");
-    EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // The same amount of text in lines of the usual length, shown the same
+    // way, is the measure: word wrapping the long line takes a hundred times
+    // as long (some 20 s here).
+    QString lines;
+    while (lines.size() < line.size())
+        lines += "Entered: 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1\n";
+    const auto shown = [](const QString &text, QTextOption::WrapMode &mode) {
+        QWidget host;
+        host.resize(207, 357);
+        TextArea a(&host);
+        a.setGeometry(0, 0, 207, 357);
+        a.setText("Output:1 \n");
+        host.show();
+        const double ms = velarnix_timing::bestTimes(1, nullptr, [&] {
+                              a.AppendText(text.left(5000));
+                              a.AppendText(text.mid(5000) + "\nOutput:2 \n");
+                              QCoreApplication::processEvents();
+                              a.viewport()->repaint();
+                          }).cpuMs;
+        mode = a.wordWrapMode();
+        a.setText("Entered: 2 + 2\n");
+        EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        return ms;
+    };
+    double longLine = std::numeric_limits<double>::max(), usual = longLine;
+    QTextOption::WrapMode longMode{}, usualMode{};
+    for (int i = 0; i < velarnix_timing::kRuns; ++i) {
+        usual = std::min(usual, shown(lines, usualMode));
+        longLine = std::min(longLine, shown(line, longMode));
+    }
+    EXPECT_LE(velarnix_timing::ratio(usual, longLine), velarnix_timing::kFloorLimit);
+    EXPECT_EQ(longMode, QTextOption::WrapAnywhere);
+    EXPECT_EQ(usualMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 // The log reads back what was appended, character for character, while its

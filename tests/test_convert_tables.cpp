@@ -1,6 +1,6 @@
 // Loading convert.txt into the conversion tables and choosers, the choosers'
 // and lists' handlers, and the physical-data term index.
-#include "bench/benchutil.h"
+#include "timing.h"
 #include "datafixtures.h"
 #include "platform/text.h"
 #include "window_harness.h"
@@ -270,7 +270,7 @@ TEST_F(ConvertTablesTest, RepeatedNamesCostWhatDifferentNamesCost)
         writeConvert(convertFile(categories));
         Window1 &w = open();
         const double ms =
-            velarnix_bench::bestTimes(3, [&] { velarnix_test::forgetConversions(w); }, [&] { w.PopupMenu2_Open(); }).cpuMs;
+            velarnix_timing::bestTimes(3, [&] { velarnix_test::forgetConversions(w); }, [&] { w.PopupMenu2_Open(); }).cpuMs;
         EXPECT_EQ(w.PopupMenu2->ListCount(), n);
         delete Window1::existing();
         return ms;
@@ -296,7 +296,7 @@ TEST_F(ConvertTablesTest, RepeatedNamesCostWhatDifferentNamesCost)
         SCOPED_TRACE(c.name);
         const double small = loadTime(300, c.name_of);
         const double large = loadTime(2400, c.name_of);
-        EXPECT_LT(large, 24 * std::max(small, 1.0)) << small << " ms against " << large << " ms";
+        EXPECT_LE(velarnix_timing::ratio(small, large), velarnix_timing::kLinearLimit) << small << " ms against " << large << " ms";
     }
 }
 

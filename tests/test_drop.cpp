@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "query/textprep.h"
 #include "shell/window1.h"
+#include "timing.h"
 #include "window_harness.h"
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QMimeData>
 #include <functional>
-#include <time.h>
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -334,16 +334,7 @@ QString xs(int n)
 // The processor time of the best of three runs of `work`, each after `prepare`.
 double bestCpuMs(const std::function<void()> &prepare, const std::function<void()> &work)
 {
-    double best = 1e300;
-    for (int i = 0; i < 3; ++i) {
-        prepare();
-        timespec a{}, b{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
-        work();
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
-        best = std::min(best, double(b.tv_sec - a.tv_sec) * 1e3 + double(b.tv_nsec - a.tv_nsec) / 1e6);
-    }
-    return best;
+    return velarnix_timing::bestTimes(velarnix_timing::kRuns, prepare, work).cpuMs;
 }
 
 class DropLongValue : public ::testing::Test {

@@ -3,8 +3,8 @@
 // equals-key call does.
 #include "window_harness.h"
 #include "shell/window1.h"
+#include "timing.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace vx;
@@ -334,19 +334,28 @@ TEST_F(EqualsTest, KeyIsEnabledAfterEveryBranchInTheExpandedWindow)
     EXPECT_TRUE(enabledDuringRun);
 }
 
-TEST_F(EqualsTest, HugeTextsGiveAnErrorLineQuickly)
+// Each at a cost in proportion to the text: the same text an eighth as long
+// is timed against it.
+TEST_F(EqualsTest, HugeTextsGiveAnErrorLineInLinearTime)
 {
-    const QString texts[] = {QString(1'000'000, u'8'), QString(100'000, u'(') + "1",
-                             "x:" + QString(100'000, u'('), QString(200'000, u'1') + "!"};
-    for (const QString &t : texts) {
+    const velarnix_timing::SizedText texts[] = {
+        {1'000'000, [](int n) { return QString(n, u'8'); }},
+        {100'000, [](int n) { return QString(n, u'(') + "1"; }},
+        {100'000, [](int n) { return "x:" + QString(n, u'('); }},
+        {200'000, [](int n) { return QString(n, u'1') + "!"; }},
+    };
+    for (const auto &t : texts) {
+        const QString text = t.make(t.n);
         w->EditField2->setText("");
-        QElapsedTimer timer;
-        timer.start();
-        EXPECT_EQ(press(t), "earlier");
-        EXPECT_LT(timer.elapsed(), 5000);
+        EXPECT_EQ(press(text), "earlier");
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines.last().startsWith("ERROR: ")) << lines.last().left(80).toStdString();
+        const double growth = velarnix_timing::growth(t, [&](const QString &s) {
+            w->EditField2->setText("");
+            press(s);
+        });
+        EXPECT_LE(growth, velarnix_timing::kLinearLimit) << text.left(20).toStdString();
     }
 }
 

@@ -1,6 +1,6 @@
 // The physical-data search over a data file of the test's own and, when it
 // is there, over the program's real data file.
-#include "bench/benchutil.h"
+#include "timing.h"
 #include "fakes.h"
 #include "platform/plainxml.h"
 #include "shell/window1.h"
@@ -402,7 +402,7 @@ TEST_F(PhysicalTest, SearchTimeGrowsWithTheRecords)
                     " = 1.2345e6 m/s</Value>\r</Category>\r";
         writeDataFile(box, "physicaldata.txt", file + "</PhysicalData>");
         qsizetype lines = 0;
-        const double ms = velarnix_bench::bestTimes(
+        const double ms = velarnix_timing::bestTimes(
                               3, [&] { w->EditField1->setText(QString()); }, [&] { w->physical("speed"); },
                               [&] { lines = w->EditField1->Text().count('\n'); })
                               .cpuMs;
@@ -411,5 +411,5 @@ TEST_F(PhysicalTest, SearchTimeGrowsWithTheRecords)
     };
     const double small = searchTime(7'500);
     const double large = searchTime(60'000);
-    EXPECT_LT(large, 24 * std::max(small, 1.0)) << small << " ms against " << large << " ms";
+    EXPECT_LE(velarnix_timing::ratio(small, large), velarnix_timing::kLinearLimit) << small << " ms against " << large << " ms";
 }

@@ -7,8 +7,8 @@
 #include "query/runner.h"
 #include "shell/resources.h"
 #include "shell/window1.h"
+#include "timing.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
 #include <QTimer>
@@ -222,20 +222,29 @@ TEST_F(RunnerTest, RunLeavesTheEqualsKeyEnabled)
     }
 }
 
-TEST_F(RunnerTest, HugeExpressionsFailQuickly)
+// Each at a cost in proportion to the text: the same text an eighth as long
+// is timed against it.
+TEST_F(RunnerTest, HugeExpressionsFailInLinearTime)
 {
-    const QString texts[] = {QString(1'000'000, u'9'), QString(100'000, u'(') + "1", QString(100'000, u'-') + "1",
-                             "sqrt(" + QString(500'000, u'1') + ")"};
-    for (const QString &t : texts) {
+    const velarnix_timing::SizedText texts[] = {
+        {1'000'000, [](int n) { return QString(n, u'9'); }},
+        {100'000, [](int n) { return QString(n, u'(') + "1"; }},
+        {100'000, [](int n) { return QString(n, u'-') + "1"; }},
+        {500'000, [](int n) { return "sqrt(" + QString(n, u'1') + ")"; }},
+    };
+    for (const auto &t : texts) {
+        const QString text = t.make(t.n);
         w->EditField2->setText("");
-        QElapsedTimer timer;
-        timer.start();
-        run(t);
-        EXPECT_LT(timer.elapsed(), 3000);
+        run(text);
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), 1);
         EXPECT_TRUE(lines.first().startsWith("ERROR: ")) << lines.first().toStdString();
         expectUndelivered();
+        const double growth = velarnix_timing::growth(t, [&](const QString &s) {
+            w->EditField2->setText("");
+            run(s);
+        });
+        EXPECT_LE(growth, velarnix_timing::kLinearLimit) << text.left(20).toStdString();
     }
 }
 

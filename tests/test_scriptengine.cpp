@@ -2,10 +2,9 @@
 // arithmetic, and its refusals with compile error numbers.
 #include "platform/scriptengine.h"
 #include "platform/text.h"
+#include "timing.h"
 
 #include <gtest/gtest.h>
-
-#include <QElapsedTimer>
 
 using vx::ScriptEngine;
 
@@ -267,31 +266,36 @@ TEST(ScriptEngine, NestingUpToTheLimitWorksAndBeyondIsRefused)
     }
 }
 
-TEST(ScriptEngine, HugeInputsAreRefusedQuicklyWithoutCrashing)
+// Huge inputs are refused without crashing, at a cost in proportion to their
+// size: the same input an eighth as long is timed against it.
+TEST(ScriptEngine, HugeInputsAreRefusedInLinearTimeWithoutCrashing)
 {
-    QElapsedTimer t;
-    t.start();
-    Event e = run(QString(1 << 20, '1'));
-    EXPECT_EQ(e.kind, Event::CompilerError);
-    EXPECT_EQ(e.number, ScriptEngine::SyntaxError);
-
-    e = run(QString(100000, '('));
-    EXPECT_EQ(e.kind, Event::CompilerError);
-    EXPECT_EQ(e.number, ScriptEngine::StackOverflow);
-
-    e = run(QString(100000, '(') + "1" + QString(100000, ')'));
-    EXPECT_EQ(e.number, ScriptEngine::StackOverflow);
-    EXPECT_LT(t.elapsed(), 5000);
+    const struct {
+        const char *what;
+        velarnix_timing::SizedText text;
+        ScriptEngine::ErrorNumber number;
+    } cases[] = {
+        {"a megabyte of digits", {1 << 20, [](int n) { return QString(n, '1'); }}, ScriptEngine::SyntaxError},
+        {"open parentheses", {100000, [](int n) { return QString(n, '('); }}, ScriptEngine::StackOverflow},
+        {"a nested number", {100000, [](int n) { return QString(n, '(') + "1" + QString(n, ')'); }},
+         ScriptEngine::StackOverflow},
+    };
+    const auto refuse = [](const QString &s) { run(s); };
+    for (const auto &c : cases) {
+        const Event e = run(c.text.make(c.text.n));
+        EXPECT_EQ(e.kind, Event::CompilerError) << c.what;
+        EXPECT_EQ(e.number, c.number) << c.what;
+        EXPECT_LE(velarnix_timing::growth(c.text, refuse), velarnix_timing::kLinearLimit) << c.what;
+    }
 }
 
 TEST(ScriptEngine, LongFlatExpressionsRunInLinearTime)
 {
-    QElapsedTimer t;
-    t.start();
-    const Event e = run("1" + QString("+1").repeated(500000));
+    const velarnix_timing::SizedText sum{500000, [](int n) { return "1" + QString("+1").repeated(n); }};
+    const Event e = run(sum.make(sum.n));
     EXPECT_EQ(e.kind, Event::Print);
     EXPECT_EQ(e.text, "500001");
-    EXPECT_LT(t.elapsed(), 5000);
+    EXPECT_LE(velarnix_timing::growth(sum, [](const QString &s) { run(s); }), velarnix_timing::kLinearLimit);
 }
 
 TEST(ScriptEngine, PrecompileReportsWithoutPrinting)

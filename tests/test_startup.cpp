@@ -69,12 +69,14 @@ QStringList snapshot(Window1 &w)
 
 class StartupTest : public OpeningTest {
 protected:
-    // Runs the event loop until the window is whole, for at most 5 s.
+    // Runs the event loop until the window is whole. The window completes
+    // itself a second after it is shown at the latest, so the minute allowed
+    // here runs out only when it never does, however busy the machine.
     static bool completes(Window1 &w)
     {
         QElapsedTimer t;
         t.start();
-        while (!w.isComplete() && t.elapsed() < 5000)
+        while (!w.isComplete() && t.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return w.isComplete();
     }

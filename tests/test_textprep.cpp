@@ -1,8 +1,8 @@
 // Text preparation: cleaning, the calculate rewrites, factorials, the search
 // term reduction and the values put into a stored formula.
 #include "query/textprep.h"
+#include "timing.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
@@ -415,19 +415,24 @@ TEST(TextPrep, ValuesThatMeetTheFormulaAcrossARewriteAreWrittenOut)
     }
 }
 
-TEST(TextPrep, LongTextsArePreparedQuickly)
+TEST(TextPrep, LongTextsArePreparedInLinearTime)
 {
     // Runs of digits a megabyte long, with and without factorial marks in
-    // awkward places, must not make the factorial search quadratic.
-    const QString digits(1'000'000, u'7');
-    const QStringList texts = {digits, "!" + digits, digits + "a!", digits + "!", QString(100'000, u'(') + "1"};
-    QElapsedTimer timer;
-    timer.start();
-    for (const QString &t : texts) {
-        const QString r = calcRewrite(cleanText(t, true).text, true, true).toString();
-        EXPECT_FALSE(r.isEmpty());
+    // awkward places, must not make the factorial search quadratic: the same
+    // text an eighth as long is timed against each.
+    const velarnix_timing::SizedText texts[] = {
+        {1'000'000, [](int n) { return QString(n, u'7'); }},
+        {1'000'000, [](int n) { return "!" + QString(n, u'7'); }},
+        {1'000'000, [](int n) { return QString(n, u'7') + "a!"; }},
+        {1'000'000, [](int n) { return QString(n, u'7') + "!"; }},
+        {100'000, [](int n) { return QString(n, u'(') + "1"; }},
+    };
+    const auto prepare = [](const QString &t) { return calcRewrite(cleanText(t, true).text, true, true).toString(); };
+    for (const auto &t : texts) {
+        const QString text = t.make(t.n);
+        EXPECT_FALSE(prepare(text).isEmpty());
+        EXPECT_LE(velarnix_timing::growth(t, prepare), velarnix_timing::kLinearLimit) << text.left(20).toStdString();
     }
-    EXPECT_LT(timer.elapsed(), 3000);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config
       qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev libfontconfig-dev
-      libgtest-dev libbenchmark-dev
+      libgtest-dev
       clang libclang-rt-14-dev
       xvfb xauth xclip xdotool units)
 missing=()

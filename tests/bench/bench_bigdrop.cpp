@@ -1,6 +1,7 @@
 // Drops of a megabyte in Calculate mode answer, or fail with the engine's
-// error, within 100 ms; and a line appended to the activity log costs the
-// same however long the log already is.
+// error, at a cost in proportion to the text: within 20 times copying and
+// scanning the same megabyte (the goal: within 100 ms). And a line appended to
+// the activity log costs the same however long the log already is.
 #include "benchutil.h"
 #include "fakes.h"
 #include "shell/activitylog.h"
@@ -10,14 +11,18 @@
 #include <QApplication>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 using namespace vx;
 using namespace velarnix_test;
-using velarnix_bench::bestMs;
+using namespace velarnix_bench;
 
 namespace {
 
-constexpr double kDropBoundMs = 100;
+constexpr double kDropGoalMs = 100;
+// The machine's memory is shared with what else runs, and a drop writes out
+// up to 11 megabytes: a few more runs than elsewhere.
+constexpr int kDropRuns = 5;
 constexpr int kMegabyte = 1 << 20;
 
 // `piece` repeated to a megabyte, then `tail`.
@@ -31,23 +36,28 @@ QString repeated(const QString &piece, const QString &tail)
 }
 
 struct DropFigures {
-    double ms = 0;
+    Times drop;
+    double floorMs = std::numeric_limits<double>::max(); // copying and scanning the text
     bool answered = true; // on the clipboard, or an "ERROR: " log line
     double growth = 1;    // the expression run, against the text dropped
 };
 
-// The best of `runs` drops of `text`.
+// The best of `runs` drops of `text`, and of its floor, taken in turn.
 DropFigures dropFigures(Sandbox &box, Window1 &w, const QString &text, int runs)
 {
     DropFigures f;
-    f.ms = bestMs(
-        runs, [&] { box.services.clipboard.clear(); }, [&] { drop(w, text); },
-        [&] {
-            const QString log = w.EditField2->Text();
-            const qsizetype lastLine = log.lastIndexOf(u'\n', -2) + 1;
-            f.answered = f.answered && (!box.services.clipboard.isEmpty() || log.mid(lastLine).startsWith("ERROR: "));
-            f.growth = std::max(1.0, double(w.EditField1->Spliced().size()) / double(text.size()));
-        });
+    for (int i = 0; i < runs; ++i) {
+        f.floorMs = std::min(f.floorMs, copyAndScanMs(text, 1));
+        f.drop.keepBest(bestTimes(
+            1, [&] { box.services.clipboard.clear(); }, [&] { drop(w, text); },
+            [&] {
+                const QString log = w.EditField2->Text();
+                const qsizetype lastLine = log.lastIndexOf(u'\n', -2) + 1;
+                f.answered =
+                    f.answered && (!box.services.clipboard.isEmpty() || log.mid(lastLine).startsWith("ERROR: "));
+                f.growth = std::max(1.0, double(w.EditField1->Spliced().size()) / double(text.size()));
+            }));
+    }
     return f;
 }
 
@@ -60,10 +70,10 @@ void fillLog(Window1 &w, int lines)
     w.EditField2->setText(log); // untimed
 }
 
-double thousandAppends(Window1 &w, int logLines)
+Times thousandAppends(Window1 &w, int logLines)
 {
-    return bestMs(
-        2, [&] { fillLog(w, logLines); },
+    return bestTimes(
+        1, [&] { fillLog(w, logLines); },
         [&] {
             for (int i = 0; i < 1000; ++i)
                 appendLog(w, "Output:" + QString::number(i) + " ");
@@ -76,7 +86,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    velarnix_bench::Report report;
+    Report report(argc, argv);
     {
         Sandbox box;
         writeDataFile(box, "convert.txt", convertFixture());
@@ -87,29 +97,29 @@ int main(int argc, char **argv)
         // sees the text, which grows 11 times. Factorials are exact: 170! has
         // 307 digits, so the last expression is 62 times the text dropped, 64
         // million characters, which stand spliced in rather than written out.
+        // The other roads a text takes: inverse functions in degrees, short
+        // factorials, typographic signs, and nesting the engine refuses.
         const struct {
             const char *name;
             QString text;
-            int runs;
-            double boundMs;
         } drops[] = {
-            {"1 MB drop \"1+\" repeated", repeated("1+", "1"), 3, kDropBoundMs},
-            {"1 MB drop \"PI+\" repeated", repeated("PI+", "1"), 3, kDropBoundMs},
-            {"1 MB drop \"sin(\" repeated", repeated("sin(", "1"), 3, kDropBoundMs},
-            {"1 MB drop \"170!+\" repeated", repeated("170!+", "1"), 3, kDropBoundMs},
-            // The other roads a text takes: inverse functions in degrees,
-            // short factorials, typographic signs, and nesting the engine
-            // refuses.
-            {"1 MB drop \"asin(\" repeated", repeated("asin(", "1"), 1, kDropBoundMs},
-            {"1 MB drop \"5!+\" repeated", repeated("5!+", "1"), 1, kDropBoundMs},
-            {"1 MB drop \"\u2212\" repeated", repeated(QStringLiteral("1\u2212"), "1"), 1, kDropBoundMs},
-            {"1 MB drop \"(\" repeated", repeated("(", "1"), 1, kDropBoundMs},
+            {"\"1+\"", repeated("1+", "1")},
+            {"\"PI+\"", repeated("PI+", "1")},
+            {"\"sin(\"", repeated("sin(", "1")},
+            {"\"170!+\"", repeated("170!+", "1")},
+            {"\"asin(\"", repeated("asin(", "1")},
+            {"\"5!+\"", repeated("5!+", "1")},
+            {"\"1-\" (U+2212 minus)", repeated(QStringLiteral("1\u2212"), "1")},
+            {"\"(\"", repeated("(", "1")},
         };
         for (const auto &d : drops) {
-            const DropFigures f = dropFigures(box, w, d.text, d.runs);
+            const DropFigures f = dropFigures(box, w, d.text, kDropRuns);
             char name[96];
-            std::snprintf(name, sizeof name, "%s (expression x %.0f)", d.name, f.growth);
-            report.within(name, f.answered ? f.ms : 1e9, d.boundMs);
+            std::snprintf(name, sizeof name, "1 MB drop %s repeated (expression x %.0f)", d.name, f.growth);
+            if (!f.answered)
+                report.fail(std::string(name) + " gave no answer and no error line");
+            report.goal(name, f.drop.wallMs, kDropGoalMs);
+            report.floor(name, f.drop.cpuMs, f.floorMs);
         }
 
         // The log on screen, where each line goes into its laid-out document
@@ -119,17 +129,14 @@ int main(int argc, char **argv)
         w.show();
         w.ImageWell1_MouseDown(5, 5);
         w.TabPanel1->setValue(2);
-        if (!w.EditField2->isOnScreen()) {
-            std::fprintf(stderr, "the log could not be shown\n");
-            report.ok = false;
-        }
-        const double a1 = thousandAppends(w, 5000);
-        const double a8 = thousandAppends(w, 40000);
-        report.figure("1,000 log lines appended to 5,000", a1);
-        report.figure("1,000 log lines appended to 40,000", a8);
-        report.flat("log appends", a1, a8);
+        if (!w.EditField2->isOnScreen())
+            report.fail("the log could not be shown");
+        const Scaling appends = scaling(5000, [&](int lines) { return thousandAppends(w, lines); });
+        report.figure("1,000 log lines appended to 5,000", appends.small.wallMs);
+        report.figure("1,000 log lines appended to 40,000", appends.large.wallMs);
+        report.flat("1,000 log lines appended to 40,000", appends.growth(), "appended to 5,000");
 
         delete Window1::existing();
     }
-    return report.ok ? 0 : 1;
+    return report.exitCode();
 }

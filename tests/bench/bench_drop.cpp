@@ -1,18 +1,19 @@
 // From a drop's text to the delivered answer, for a calculation, a
 // conversion through the clipboard and a physical-data search, and the same
-// search asked on the Search page. Each must stay well within one frame
-// (16 ms): the program fails when one does not.
+// search asked on the Search page. The goal for each is one frame (16 ms); a
+// calculation after a long session costs what it costs at the start.
+#include "benchutil.h"
 #include "fakes.h"
 #include "shell/window1.h"
 #include "window_harness.h"
 
 #include <QApplication>
 #include <QFile>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 
 using namespace vx;
 using namespace velarnix_test;
+using namespace velarnix_bench;
 
 namespace {
 
@@ -46,122 +47,92 @@ Window1 &window()
     return *w;
 }
 
-// Makes the request `ask` again and again in the mode that `setup` chooses.
+constexpr int kRequests = 2000; // timed together: a calculation takes a few microseconds
+
+// A request made in the mode that `setup` chooses, and the start of its answer.
+struct Request {
+    const char *work;
+    std::function<void(Window1 &)> setup;
+    std::function<void(Window1 &)> ask;
+    QString answerStart;
+};
+
+Request dropping(const char *work, std::function<void(Window1 &)> setup, const QString &text, const QString &answerStart)
+{
+    return {work, std::move(setup), [text](Window1 &w) { drop(w, text); }, answerStart};
+}
+
+// The time of one request: kRequests of them in a row, the best of `runs`.
 // The log grows by a few lines a request, which costs each request the same,
 // so nothing is put back between requests.
-void requestLoop(benchmark::State &state, const std::function<void(Window1 &)> &setup,
-                 const std::function<void(Window1 &)> &ask, const QString &answerStart)
+Times requestTimes(const Request &r, Report &report, int runs = kRuns)
 {
     Window1 &w = window();
-    setup(w);
-    for (auto _ : state) {
-        ask(w);
-        state.PauseTiming();
-        if (!g_box->services.clipboard.startsWith(answerStart)) {
-            state.SkipWithError("no answer on the clipboard");
-            break;
+    r.setup(w);
+    bool answered = true;
+    Times t = bestTimes(runs, nullptr, [&] {
+        for (int i = 0; i < kRequests; ++i) {
+            g_box->services.clipboard.clear();
+            r.ask(w);
+            answered = answered && g_box->services.clipboard.startsWith(r.answerStart);
         }
-        g_box->services.clipboard.clear();
-        state.ResumeTiming();
-    }
+    });
+    if (!answered)
+        report.fail(std::string(r.work) + ": no answer on the clipboard");
+    t.wallMs /= kRequests;
+    t.cpuMs /= kRequests;
+    return t;
 }
 
-void dropLoop(benchmark::State &state, const std::function<void(Window1 &)> &setup, const QString &text,
-              const QString &answerStart)
+// A calculation at the start of a session, and after a long one, when the
+// activity log holds 10,000 lines.
+void freshLog(Window1 &w)
 {
-    requestLoop(state, setup, [&](Window1 &w) { drop(w, text); }, answerStart);
+    chooseMode(w, "Calculate");
+    w.EditField2->setText(QString());
 }
 
-void BM_DropCalculate(benchmark::State &state)
+void longLog(Window1 &w)
 {
-    dropLoop(state, [](Window1 &w) { chooseMode(w, "Calculate"); }, "5! + sin(30)", "120.5 ");
+    chooseMode(w, "Calculate");
+    QString log;
+    for (int i = 0; i < 5000; ++i)
+        log += "Entered: " + QString::number(i) + "*2\nOutput:" + QString::number(2 * i) + " \n";
+    w.EditField2->setText(log);
 }
 
-void BM_DropConvert(benchmark::State &state)
-{
-    dropLoop(
-        state,
+const Request calculation = dropping("drop, calculation", freshLog, "5! + sin(30)", "120.5 ");
+const Request afterALongSession =
+    dropping("drop, calculation, on a log of 10,000 lines", longLog, "5! + sin(30)", "120.5 ");
+
+const Request others[] = {
+    dropping(
+        "drop, conversion",
         [](Window1 &w) {
             w.CheckBox2->setValue(true);
             chooseMode(w, "Convert");
             selectRow(w.PopupMenu2, "Length");
             selectRow(w.popconvert, "foot(ft)->m");
         },
-        "12 ft", "3.6576 m");
-}
-
-void BM_DropPhysicalData(benchmark::State &state)
-{
-    dropLoop(
-        state,
+        "12 ft", "3.6576 m"),
+    dropping(
+        "drop, physical data",
         [](Window1 &w) {
             chooseMode(w, "Physical Data");
             w.RadioButton5->setValue(true);
         },
-        "the speed of light", "\nspeed light: ");
-}
-
-// The same asked on the Search page of the expanded window: "Search" also
-// shows the results row by row.
-void BM_SearchPagePhysicalData(benchmark::State &state)
-{
-    requestLoop(
-        state,
-        [](Window1 &w) {
-            chooseMode(w, "Physical Data");
-            w.RadioButton5->setValue(true);
-            if (w.wincon == 0)
-                w.ImageWell1_MouseDown(5, 5);
-            w.TextField3->setText("the speed of light");
-        },
-        [](Window1 &w) { w.PushButton47->Push(); }, "\nspeed light: ");
-}
-
-// The same after a long session: the activity log already holds 10,000 lines.
-void BM_DropCalculateLongLog(benchmark::State &state)
-{
-    dropLoop(
-        state,
-        [](Window1 &w) {
-            chooseMode(w, "Calculate");
-            QString log;
-            for (int i = 0; i < 5000; ++i)
-                log += "Entered: " + QString::number(i) + "*2\nOutput:" + QString::number(2 * i) + " \n";
-            w.EditField2->setText(log);
-        },
-        "5! + sin(30)", "120.5 ");
-}
-
-// A fiftieth of a second each (tens to thousands of requests) is plenty to
-// tell a request of a fraction of a millisecond from one that takes a frame.
-BENCHMARK(BM_DropCalculate)->Unit(benchmark::kMillisecond)->MinTime(0.02);
-BENCHMARK(BM_DropCalculateLongLog)->Unit(benchmark::kMillisecond)->MinTime(0.02);
-BENCHMARK(BM_DropConvert)->Unit(benchmark::kMillisecond)->MinTime(0.02);
-BENCHMARK(BM_DropPhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.02);
-BENCHMARK(BM_SearchPagePhysicalData)->Unit(benchmark::kMillisecond)->MinTime(0.02);
-
-// Shows the figures and notes any that miss the bound.
-class FrameBound : public benchmark::ConsoleReporter {
-public:
-    bool ok = true;
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs) {
-            if (r.error_occurred) {
-                std::fprintf(stderr, "%s failed: %s\n", r.benchmark_name().c_str(), r.error_message.c_str());
-                ok = false;
-                continue;
-            }
-            const double ms = r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                              benchmark::GetTimeUnitMultiplier(r.time_unit);
-            if (ms >= kFrameMs) {
-                std::fprintf(stderr, "%s takes %.3f ms, not under %.0f ms\n", r.benchmark_name().c_str(), ms,
-                             kFrameMs);
-                ok = false;
-            }
-        }
-    }
+        "the speed of light", "\nspeed light: "),
+    // The same asked on the Search page of the expanded window: "Search" also
+    // shows the results row by row.
+    {"Search page, physical data",
+     [](Window1 &w) {
+         chooseMode(w, "Physical Data");
+         w.RadioButton5->setValue(true);
+         if (w.wincon == 0)
+             w.ImageWell1_MouseDown(5, 5);
+         w.TextField3->setText("the speed of light");
+     },
+     [](Window1 &w) { w.PushButton47->Push(); }, "\nspeed light: "},
 };
 
 } // namespace
@@ -170,12 +141,22 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    Report report(argc, argv);
     Sandbox box;
     g_box = &box;
-    FrameBound reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // A calculation on a fresh log and on a long one, in turn; compared
+    // by whole batches, which take long enough to measure.
+    Times fresh, onALongLog;
+    for (int i = 0; i < kRuns; ++i) {
+        fresh.keepBest(requestTimes(calculation, report, 1));
+        onALongLog.keepBest(requestTimes(afterALongSession, report, 1));
+    }
+    report.goal(calculation.work, fresh.wallMs, kFrameMs);
+    report.goal(afterALongSession.work, onALongLog.wallMs, kFrameMs);
+    report.flat(afterALongSession.work, ratio(fresh.cpuMs * kRequests, onALongLog.cpuMs * kRequests),
+                "on a fresh log");
+    for (const Request &r : others)
+        report.goal(r.work, requestTimes(r, report).wallMs, kFrameMs);
     delete Window1::existing();
-    benchmark::Shutdown();
-    return reporter.ok ? 0 : 1;
+    return report.exitCode();
 }

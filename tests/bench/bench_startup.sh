@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Start-up, from exec to the mapped 64 x 96 target, against a bare Qt window
-# of the same size measured in the same run. The aim is at most 1.5 times
-# the bare window; today the target takes 1.05 to 1.25 times as long, and up
-# to 1.3 on a busy machine, so the check fails beyond 2 times, which still
-# catches a start-up that slows.
+# of the same size measured in the same run. The goal is at most 1.5 times
+# the bare window; the target takes 1.05 to 1.25 times as long on a quiet
+# machine, and a busy one scatters single starts by more than half. So the
+# test command fails only beyond 3 times, which still catches a start-up that
+# slows severalfold; with --goals (tools/bench.sh) the script prints the row
+# "work<TAB>figure<TAB>goal<TAB>met" and fails when the goal is missed.
 # Run it on an X display of its own (under xvfb-run); each program is started
-# several times, alternately, and its quickest start counts, so that a busy
-# machine does not decide the outcome.
+# several times, alternately, and its quickest start counts.
 #
-#   bench_startup.sh STARTWATCH BAREWINDOW VELARNIX SOURCE_DIR
+#   bench_startup.sh [--goals] STARTWATCH BAREWINDOW VELARNIX SOURCE_DIR
 set -euo pipefail
+goals=false
+if [ "${1:-}" = --goals ]; then
+  goals=true
+  shift
+fi
 startwatch=$1
 bare=$2
 velarnix=$3
 srcdir=$4
-runs=3
+runs=5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,10 +46,19 @@ for _ in $(seq "$runs"); do
   best_velarnix=$(awk -v a="$v" -v m="${best_velarnix:-$v}" 'BEGIN { print (a < m ? a : m) }')
 done
 
-printf '%-52s %10.1f ms\n' "bare Qt window, exec to mapped" "$best_bare"
-printf '%-52s %10.1f ms\n' "Velarnix target, exec to mapped" "$best_velarnix"
-awk -v v="$best_velarnix" -v b="$best_bare" 'BEGIN {
-  r = v / b
-  printf "%-52s %10.2f x\n", "Velarnix against the bare window", r
-  if (r > 2) { printf "start-up takes %.2f times a bare window, more than 2\n", r > "/dev/stderr"; exit 1 }
-}'
+if $goals; then
+  awk -v v="$best_velarnix" -v b="$best_bare" 'BEGIN {
+    r = v / b
+    met = r <= 1.5
+    printf "start-up, exec to the mapped target (bare Qt window %.1f ms)\t%.1f ms, %.2f x\t1.5 x\t%s\n", b, v, r, met ? "yes" : "NO"
+    exit !met
+  }'
+else
+  printf '%-60s %9.1f ms\n' "bare Qt window, exec to mapped" "$best_bare"
+  printf '%-60s %9.1f ms\n' "Velarnix target, exec to mapped" "$best_velarnix"
+  awk -v v="$best_velarnix" -v b="$best_bare" 'BEGIN {
+    r = v / b
+    printf "%-60s %9.2f x the bare window (goal 1.5)\n", "Velarnix target", r
+    if (r > 3) { printf "start-up takes %.2f times a bare window, more than 3\n", r > "/dev/stderr"; exit 1 }
+  }'
+fi

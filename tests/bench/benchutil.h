@@ -1,111 +1,113 @@
 #pragma once
-// Timing for the benchmarks that check a bound of their own: the best of a
-// few runs of just the work named, and the check that the work grows linearly.
-#include <QElapsedTimer>
-#include <algorithm>
+// The benchmarks' two uses. Run plainly (by the test command) a benchmark
+// holds each figure against a floor measured in the same run, with margins
+// that a busy machine does not cross (see timing.h), and fails when one is
+// crossed. Run with --goals (by tools/bench.sh) it holds each figure against
+// its goal and prints one row per goal, "work<TAB>figure<TAB>goal<TAB>met",
+// which the benchmark command gathers into its table; it fails when a goal is
+// missed. The figures are measured alike in both.
+#include "timing.h"
+
 #include <cstdio>
-#include <functional>
-#include <limits>
+#include <cstring>
 #include <string>
-#include <time.h>
 
 namespace velarnix_bench {
 
-// How long a piece of work took: on the clock, and on the processor for the
-// calling thread alone, which leaves out whatever else the machine was doing.
-struct Times {
-    double wallMs = std::numeric_limits<double>::max();
-    double cpuMs = std::numeric_limits<double>::max();
-};
+using namespace velarnix_timing;
 
-inline double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
-// The shortest of `runs` runs of `work`, each time taken on its own;
-// `prepare` runs before each one and `check` after it, both untimed.
-inline Times bestTimes(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
-                       const std::function<void()> &check = nullptr)
-{
-    Times best;
-    for (int i = 0; i < runs; ++i) {
-        if (prepare)
-            prepare();
-        QElapsedTimer t;
-        const double cpu0 = threadCpuMs();
-        t.start();
-        work();
-        best.wallMs = std::min(best.wallMs, double(t.nsecsElapsed()) / 1e6);
-        best.cpuMs = std::min(best.cpuMs, threadCpuMs() - cpu0);
-        if (check)
-            check();
-    }
-    return best;
-}
-
-// The same, on the clock only, in milliseconds.
-inline double bestMs(int runs, const std::function<void()> &prepare, const std::function<void()> &work,
-                     const std::function<void()> &check = nullptr)
-{
-    return bestTimes(runs, prepare, work, check).wallMs;
-}
-
-// Collects the figures and the bounds they miss.
 class Report {
 public:
-    bool ok = true;
-
-    void figure(const std::string &name, double ms)
+    Report(int argc, char **argv)
     {
-        std::printf("%-52s %10.3f ms\n", name.c_str(), ms);
+        for (int i = 1; i < argc; ++i)
+            m_goals = m_goals || std::strcmp(argv[i], "--goals") == 0;
+    }
+
+    bool goals() const { return m_goals; }
+    int exitCode() const { return m_ok ? 0 : 1; }
+    // A failure that is not a figure (no answer, a window that would not show).
+    void fail(const std::string &what)
+    {
+        std::fprintf(stderr, "%s\n", what.c_str());
+        m_ok = false;
+    }
+
+    // A figure for the reader of the test command's output.
+    void figure(const std::string &work, double ms)
+    {
+        if (!m_goals)
+            std::printf("%-60s %12s\n", work.c_str(), milliseconds(ms).c_str());
         std::fflush(stdout);
     }
 
-    // `ms` must stay under `limitMs`.
-    void within(const std::string &name, double ms, double limitMs)
+    // A figure on the clock and the goal it must stay under.
+    void goal(const std::string &work, double ms, double goalMs)
     {
-        figure(name, ms);
-        if (!(ms < limitMs)) {
-            std::fprintf(stderr, "%s takes %.3f ms, not under %.0f ms\n", name.c_str(), ms, limitMs);
-            ok = false;
+        char target[32];
+        std::snprintf(target, sizeof target, "%.0f ms", goalMs);
+        row(work, milliseconds(ms), target, ms < goalMs);
+    }
+
+    // Eight times the work against the work (Scaling::growth); with a goal,
+    // the benchmark command also holds the growth to it.
+    void linear(const std::string &work, double growth, double goal = 0)
+    {
+        relative(work, growth, kLinearLimit, "for 8 times the work");
+        if (goal > 0) {
+            char figure[32], target[32];
+            std::snprintf(figure, sizeof figure, "%.2f x", growth);
+            std::snprintf(target, sizeof target, "%.0f x", goal);
+            row(work + ", growth", figure, target, growth <= goal);
         }
     }
-
-    // Eight times the work may take at most twelve times as long.
-    static constexpr double kLinearLimit = 12.0;
-    void linear(const std::string &name, double smallMs, double largeMs)
+    // The same work with much more data around it, against `less`.
+    void flat(const std::string &work, double growth, const std::string &less)
     {
-        linearRatio(name, ratio(smallMs, largeMs));
+        relative(work, growth, kFlatLimit, less.c_str());
     }
-    // The same, for a growth worked out by the caller.
-    void linearRatio(const std::string &name, double growth)
+    // Work on a text against copying and scanning it (copyAndScanMs).
+    void floor(const std::string &work, double ms, double floorMs)
     {
-        check(name, growth, kLinearLimit, "for 8 times the work");
+        relative(work, ratio(floorMs, ms), kFloorLimit, "copying and scanning the text");
     }
-
-    // The same work on 8 times as much data around it may take at most twice
-    // as long.
-    void flat(const std::string &name, double smallMs, double largeMs)
-    {
-        check(name, ratio(smallMs, largeMs), 2.0, "with 8 times the data around it");
-    }
-
-    // Times too short to measure reliably count as one millisecond.
-    static double ratio(double smallMs, double largeMs) { return std::max(largeMs, 1.0) / std::max(smallMs, 1.0); }
 
 private:
-    void check(const std::string &name, double growth, double limit, const char *what)
+    // Three digits at least, so that a fraction of a millisecond shows.
+    static std::string milliseconds(double ms)
     {
-        std::printf("%-52s %10.2f x %s\n", name.c_str(), growth, what);
+        char s[32];
+        std::snprintf(s, sizeof s, ms < 1 ? "%.3f ms" : ms < 10 ? "%.2f ms" : "%.1f ms", ms);
+        return s;
+    }
+
+    // Goals are the benchmark command's: the test command shows them only.
+    void row(const std::string &work, const std::string &figure, const std::string &target, bool met)
+    {
+        if (m_goals) {
+            std::printf("%s\t%s\t%s\t%s\n", work.c_str(), figure.c_str(), target.c_str(), met ? "yes" : "NO");
+            m_ok = m_ok && met;
+        } else {
+            std::printf("%-60s %12s   (goal %s)\n", work.c_str(), figure.c_str(), target.c_str());
+        }
         std::fflush(stdout);
-        if (growth > limit) {
-            std::fprintf(stderr, "%s grows %.2f-fold %s, more than %.0f-fold\n", name.c_str(), growth, what, limit);
-            ok = false;
+    }
+
+    // Ratios are the test command's: the benchmark command leaves them out.
+    void relative(const std::string &work, double times, double limit, const char *against)
+    {
+        if (m_goals)
+            return;
+        std::printf("%-60s %9.2f x %s\n", work.c_str(), times, against);
+        std::fflush(stdout);
+        if (times > limit) {
+            std::fprintf(stderr, "%s costs %.2f times %s, more than %.0f\n", work.c_str(), times, against, limit);
+            m_ok = false;
         }
     }
+
+    bool m_goals = false;
+    bool m_ok = true;
 };
 
 } // namespace velarnix_bench

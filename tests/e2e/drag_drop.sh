@@ -50,16 +50,21 @@ done
   printf '<?xml version="1.0" encoding="UTF-8"?><PhysicalData><Category><Key>Speed  light c=</Key><Value>c=2.99792458e8 m/s</Value></Category></PhysicalData>' \
     >"$XDG_DATA_HOME/VLXSupport/physicaldata.txt"
 
+# Every wait below is for something that comes within moments on a quiet
+# machine; a busy one may take many times as long, so each gives up only
+# after a minute.
+patience=60
+
 # The window with this exact title, once it is shown.
 find_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  timeout "$patience" xdotool search --sync --onlyvisible --name "^$1\$" | head -1
 }
 
 # A window of the program that has no title of its own (a message box): the
 # program's name stands in for it.
 find_untitled() {
   local i w
-  for i in $(seq 100); do
+  for i in $(seq $((patience * 5))); do
     for w in $(xdotool search --onlyvisible --class '^Velarnix$' 2>/dev/null); do
       if [ "$(xdotool getwindowname "$w")" = Velarnix ]; then
         echo "$w"
@@ -120,7 +125,7 @@ drag() {
   xdotool mousemove $((tx + 1)) "$ty"
   sleep 0.3
   xdotool mouseup 1
-  for i in $(seq 50); do
+  for i in $(seq $((patience * 10))); do
     grep -q dropped "$work/source.out" && break
     sleep 0.1
   done
@@ -136,7 +141,7 @@ end_source() {
 # The clipboard's text once it equals (or begins with) what is expected.
 expect_clipboard() {
   local want=$1 how=${2:-equal} got="" i
-  for i in $(seq 30); do
+  for i in $(seq $((patience * 10))); do
     got=$(xclip -o -selection clipboard 2>/dev/null || true)
     if [ "$how" = equal ] && [ "$got" = "$want" ]; then return 0; fi
     if [ "$how" = prefix ] && [ "${got#"$want"}" != "$got" ]; then return 0; fi
@@ -168,7 +173,7 @@ echo "ok: ? (text/plain;charset=utf-8) -> help"
 # Waits until the window has the size W x H.
 wait_size() {
   local i
-  for i in $(seq 50); do
+  for i in $(seq $((patience * 10))); do
     geometry "$target_win"
     [ "$WIDTH" -eq "$1" ] && [ "$HEIGHT" -eq "$2" ] && return 0
     sleep 0.1
