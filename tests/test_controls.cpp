@@ -170,8 +170,9 @@ TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
     EXPECT_FALSE(a.document()->isUndoAvailable());
 
     // A long log grows a line at a time without laying out what it held:
-    // each line costs about what reading the log back does (copying and
-    // scanning it), where laying the whole log out again costs 25 times that.
+    // each line costs at most 3 times reading the log back (copying and
+    // scanning it; half of that here), where laying the whole log out again
+    // costs 25 times that.
     const QString log = longLog();
     const double appends = velarnix_timing::bestTimes(
                                velarnix_timing::kRuns, [&] { a.setText(log); },
@@ -181,7 +182,7 @@ TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
                                })
                                .cpuMs;
     const double readings = 50 * velarnix_timing::copyAndScanMs(log);
-    EXPECT_LE(velarnix_timing::ratio(readings, appends), velarnix_timing::kFlatLimit);
+    EXPECT_LE(appends / readings, 3.0) << appends << " ms against " << readings << " ms";
     EXPECT_TRUE(a.Text().endsWith("Output:42 \nOutput:42 \n"));
 }
 
@@ -200,8 +201,8 @@ TEST(Controls, TextAreaAppendIsSetTextOfTheWholeWithoutReadingIt)
     EXPECT_EQ(changes, 3);
     EXPECT_FALSE(a.document()->isUndoAvailable());
 
-    // On a long log each line costs only itself: as much on a log eight
-    // times as long.
+    // On a long log each line costs only itself: as much on a log 64 times
+    // as long.
     const auto thousandLines = [&](int logLines) {
         const QString log = longLog(logLines);
         return velarnix_timing::bestTimes(
@@ -212,8 +213,8 @@ TEST(Controls, TextAreaAppendIsSetTextOfTheWholeWithoutReadingIt)
             },
             [&] { EXPECT_EQ(a.Text().size(), log.size() + 1000 * 11); });
     };
-    const velarnix_timing::Scaling s = velarnix_timing::scaling(10000, thousandLines);
-    EXPECT_LE(s.growth(), velarnix_timing::kFlatLimit);
+    const velarnix_timing::Scaling s = velarnix_timing::scaling(1000, thousandLines);
+    EXPECT_LE(s.growth(), velarnix_timing::kFlatLimit) << s.large.cpuMs << " ms against " << s.small.cpuMs << " ms";
 }
 
 // The activity log grows while the user reads it: a line added at the end
@@ -379,9 +380,8 @@ TEST(Controls, AreaWithAVeryLongLineShowsAtOnce)
         host.resize(207, 357);
         TextArea a(&host);
         a.setGeometry(0, 0, 207, 357);
-        a.setText("Output:1 \n");
         host.show();
-        const double ms = velarnix_timing::bestTimes(1, nullptr, [&] {
+        const double ms = velarnix_timing::bestTimes(1, [&] { a.setText("Output:1 \n"); }, [&] {
                               a.AppendText(text.left(5000));
                               a.AppendText(text.mid(5000) + "\nOutput:2 \n");
                               QCoreApplication::processEvents();
@@ -398,7 +398,7 @@ TEST(Controls, AreaWithAVeryLongLineShowsAtOnce)
         usual = std::min(usual, shown(lines, usualMode));
         longLine = std::min(longLine, shown(line, longMode));
     }
-    EXPECT_LE(velarnix_timing::ratio(usual, longLine), velarnix_timing::kFloorLimit);
+    EXPECT_LE(longLine / usual, 20.0) << longLine << " ms against " << usual << " ms";
     EXPECT_EQ(longMode, QTextOption::WrapAnywhere);
     EXPECT_EQ(usualMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

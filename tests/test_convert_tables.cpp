@@ -257,31 +257,32 @@ TEST_F(ConvertTablesTest, RepeatedNamesShowTheConversionsOfAllOfThem)
 }
 
 // Loading costs the same whether the names are all different or come back
-// again and again, the same or but for letter case: 8 times the categories
-// take about 8 times as long, not 64 times.
+// again and again, the same or but for letter case: within 8 times loading as
+// many categories of different names (up to 1.7 times here), and that in
+// proportion to the categories (64 times as many within kApartLimit times).
 TEST_F(ConvertTablesTest, RepeatedNamesCostWhatDifferentNamesCost)
 {
-    // n categories of two conversions, under names made by `name` from
-    // their number.
+    // One sample of the load of n categories of two conversions, under names
+    // made by `name` from their number.
     auto loadTime = [&](int n, const std::function<QByteArray(int)> &name) {
         QByteArray categories;
         for (int i = 0; i < n; ++i)
             categories += category(name(i), sub("u" + QByteArray::number(i) + "-&gt;v", "*2") + sub("v-&gt;u", "/2"));
         writeConvert(convertFile(categories));
         Window1 &w = open();
-        const double ms =
-            velarnix_timing::bestTimes(3, [&] { velarnix_test::forgetConversions(w); }, [&] { w.PopupMenu2_Open(); }).cpuMs;
+        const velarnix_timing::Times t = velarnix_timing::sampleOnce([&] { velarnix_test::forgetConversions(w); },
+                                                                     [&] { w.PopupMenu2_Open(); });
         EXPECT_EQ(w.PopupMenu2->ListCount(), n);
         delete Window1::existing();
-        return ms;
+        return t;
     };
+    const auto different = [](int i) { return "Unit set " + QByteArray::number(i); };
     // Four names; the letters of the second ones' capitals spell the number.
     const QByteArray four[] = {"Length", "Mass", "Volume", "Capacity(Liq:US/metric)"};
     const struct {
         const char *name;
         std::function<QByteArray(int)> name_of;
     } cases[] = {
-        {"different names", [](int i) { return "Unit set " + QByteArray::number(i); }},
         {"four names again and again", [&](int i) { return four[i % 4]; }},
         {"four names but for letter case",
          [&](int i) {
@@ -292,12 +293,16 @@ TEST_F(ConvertTablesTest, RepeatedNamesCostWhatDifferentNamesCost)
              return s;
          }},
     };
+    constexpr int kCategories = 10000;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const double small = loadTime(300, c.name_of);
-        const double large = loadTime(2400, c.name_of);
-        EXPECT_LE(velarnix_timing::ratio(small, large), velarnix_timing::kLinearLimit) << small << " ms against " << large << " ms";
+        const auto a = velarnix_timing::against([&] { return loadTime(kCategories, c.name_of); },
+                                                [&] { return loadTime(kCategories, different); });
+        EXPECT_LE(a.ratio(), 8.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
     }
+    const velarnix_timing::Scaling s =
+        velarnix_timing::scaling(150, [&](int n) { return loadTime(n, different); });
+    EXPECT_LE(s.growth(), velarnix_timing::kApartLimit) << s.large.cpuMs << " ms against " << s.small.cpuMs << " ms";
 }
 
 // The file is read as UTF-8 whatever its declaration says; a malformed

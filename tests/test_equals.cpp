@@ -334,28 +334,31 @@ TEST_F(EqualsTest, KeyIsEnabledAfterEveryBranchInTheExpandedWindow)
     EXPECT_TRUE(enabledDuringRun);
 }
 
-// Each at a cost in proportion to the text: the same text an eighth as long
-// is timed against it.
+// Each at a cost in proportion to the text: within `limit` times copying and
+// scanning the same text, some six times the figure here.
 TEST_F(EqualsTest, HugeTextsGiveAnErrorLineInLinearTime)
 {
-    const velarnix_timing::SizedText texts[] = {
-        {1'000'000, [](int n) { return QString(n, u'8'); }},
-        {100'000, [](int n) { return QString(n, u'(') + "1"; }},
-        {100'000, [](int n) { return "x:" + QString(n, u'('); }},
-        {200'000, [](int n) { return QString(n, u'1') + "!"; }},
+    const struct {
+        QString text;
+        double limit;
+    } cases[] = {
+        {QString(1'000'000, u'8'), 8},
+        {QString(100'000, u'(') + "1", 30},
+        {"x:" + QString(100'000, u'('), 300}, // the values of a formula take a longer road
+        {QString(200'000, u'1') + "!", 8},
     };
-    for (const auto &t : texts) {
-        const QString text = t.make(t.n);
+    for (const auto &[text, limit] : cases) {
         w->EditField2->setText("");
         EXPECT_EQ(press(text), "earlier");
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines.last().startsWith("ERROR: ")) << lines.last().left(80).toStdString();
-        const double growth = velarnix_timing::growth(t, [&](const QString &s) {
+        const auto a = velarnix_timing::againstCopyAndScan(text, [&](const QString &s) {
             w->EditField2->setText("");
             press(s);
         });
-        EXPECT_LE(growth, velarnix_timing::kLinearLimit) << text.left(20).toStdString();
+        EXPECT_LE(a.ratio(), limit)
+            << text.left(20).toStdString() << ": " << a.work.cpuMs << " ms against " << a.floor.cpuMs;
     }
 }
 

@@ -391,7 +391,9 @@ TEST_F(PhysicalTest, ASearchHoldsLittleMoreThanItsAnswer)
     EXPECT_LT(peakKb() - before, size / 1024 / 8);
 }
 
-// 8 times the matching records take about 8 times as long, not the square.
+// A search that every record answers costs in proportion to the file, not
+// to the square of its records: within 8 times reading the file and
+// splitting it into its lines (about as much here).
 TEST_F(PhysicalTest, SearchTimeGrowsWithTheRecords)
 {
     auto searchTime = [&](int n) {
@@ -402,14 +404,16 @@ TEST_F(PhysicalTest, SearchTimeGrowsWithTheRecords)
                     " = 1.2345e6 m/s</Value>\r</Category>\r";
         writeDataFile(box, "physicaldata.txt", file + "</PhysicalData>");
         qsizetype lines = 0;
-        const double ms = velarnix_timing::bestTimes(
-                              3, [&] { w->EditField1->setText(QString()); }, [&] { w->physical("speed"); },
-                              [&] { lines = w->EditField1->Text().count('\n'); })
-                              .cpuMs;
+        const auto a = velarnix_timing::against(
+            [&] {
+                return velarnix_timing::sampleOnce([&] { w->EditField1->setText(QString()); },
+                                                   [&] { w->physical("speed"); },
+                                                   [&] { lines = w->EditField1->Text().count('\n'); });
+            },
+            [&] { return velarnix_timing::readAndSplit(box.path("appdata") + "/VLXSupport/physicaldata.txt"); });
         EXPECT_EQ(lines, n);
-        return ms;
+        return a;
     };
-    const double small = searchTime(7'500);
-    const double large = searchTime(60'000);
-    EXPECT_LE(velarnix_timing::ratio(small, large), velarnix_timing::kLinearLimit) << small << " ms against " << large << " ms";
+    const auto a = searchTime(60'000);
+    EXPECT_LE(a.ratio(), 8.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
 }

@@ -222,29 +222,29 @@ TEST_F(RunnerTest, RunLeavesTheEqualsKeyEnabled)
     }
 }
 
-// Each at a cost in proportion to the text: the same text an eighth as long
-// is timed against it.
+// Each at a cost in proportion to the text: within twice copying and
+// scanning the same text (a fifth to a quarter of it here).
 TEST_F(RunnerTest, HugeExpressionsFailInLinearTime)
 {
-    const velarnix_timing::SizedText texts[] = {
-        {1'000'000, [](int n) { return QString(n, u'9'); }},
-        {100'000, [](int n) { return QString(n, u'(') + "1"; }},
-        {100'000, [](int n) { return QString(n, u'-') + "1"; }},
-        {500'000, [](int n) { return "sqrt(" + QString(n, u'1') + ")"; }},
+    const QString texts[] = {
+        QString(1'000'000, u'9'),
+        QString(100'000, u'(') + "1",
+        QString(100'000, u'-') + "1",
+        "sqrt(" + QString(500'000, u'1') + ")",
     };
-    for (const auto &t : texts) {
-        const QString text = t.make(t.n);
+    for (const QString &text : texts) {
         w->EditField2->setText("");
         run(text);
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), 1);
         EXPECT_TRUE(lines.first().startsWith("ERROR: ")) << lines.first().toStdString();
         expectUndelivered();
-        const double growth = velarnix_timing::growth(t, [&](const QString &s) {
+        const auto a = velarnix_timing::againstCopyAndScan(text, [&](const QString &s) {
             w->EditField2->setText("");
             run(s);
         });
-        EXPECT_LE(growth, velarnix_timing::kLinearLimit) << text.left(20).toStdString();
+        EXPECT_LE(a.ratio(), 2.0)
+            << text.left(20).toStdString() << ": " << a.work.cpuMs << " ms against " << a.floor.cpuMs;
     }
 }
 

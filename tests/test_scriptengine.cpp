@@ -267,35 +267,39 @@ TEST(ScriptEngine, NestingUpToTheLimitWorksAndBeyondIsRefused)
 }
 
 // Huge inputs are refused without crashing, at a cost in proportion to their
-// size: the same input an eighth as long is timed against it.
+// size: at most twice copying and scanning the same text (a fifth to a
+// quarter of it here).
 TEST(ScriptEngine, HugeInputsAreRefusedInLinearTimeWithoutCrashing)
 {
     const struct {
         const char *what;
-        velarnix_timing::SizedText text;
+        QString text;
         ScriptEngine::ErrorNumber number;
     } cases[] = {
-        {"a megabyte of digits", {1 << 20, [](int n) { return QString(n, '1'); }}, ScriptEngine::SyntaxError},
-        {"open parentheses", {100000, [](int n) { return QString(n, '('); }}, ScriptEngine::StackOverflow},
-        {"a nested number", {100000, [](int n) { return QString(n, '(') + "1" + QString(n, ')'); }},
-         ScriptEngine::StackOverflow},
+        {"a megabyte of digits", QString(1 << 20, '1'), ScriptEngine::SyntaxError},
+        {"open parentheses", QString(100000, '('), ScriptEngine::StackOverflow},
+        {"a nested number", QString(100000, '(') + "1" + QString(100000, ')'), ScriptEngine::StackOverflow},
     };
     const auto refuse = [](const QString &s) { run(s); };
     for (const auto &c : cases) {
-        const Event e = run(c.text.make(c.text.n));
+        const Event e = run(c.text);
         EXPECT_EQ(e.kind, Event::CompilerError) << c.what;
         EXPECT_EQ(e.number, c.number) << c.what;
-        EXPECT_LE(velarnix_timing::growth(c.text, refuse), velarnix_timing::kLinearLimit) << c.what;
+        const auto a = velarnix_timing::againstCopyAndScan(c.text, refuse);
+        EXPECT_LE(a.ratio(), 2.0) << c.what << ": " << a.work.cpuMs << " ms against " << a.floor.cpuMs;
     }
 }
 
+// Run at a cost in proportion to the text: within 12 times copying and
+// scanning it (twice here).
 TEST(ScriptEngine, LongFlatExpressionsRunInLinearTime)
 {
-    const velarnix_timing::SizedText sum{500000, [](int n) { return "1" + QString("+1").repeated(n); }};
-    const Event e = run(sum.make(sum.n));
+    const QString sum = "1" + QString("+1").repeated(500000);
+    const Event e = run(sum);
     EXPECT_EQ(e.kind, Event::Print);
     EXPECT_EQ(e.text, "500001");
-    EXPECT_LE(velarnix_timing::growth(sum, [](const QString &s) { run(s); }), velarnix_timing::kLinearLimit);
+    const auto a = velarnix_timing::againstCopyAndScan(sum, [](const QString &s) { run(s); });
+    EXPECT_LE(a.ratio(), 12.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs;
 }
 
 TEST(ScriptEngine, PrecompileReportsWithoutPrinting)

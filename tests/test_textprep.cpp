@@ -418,20 +418,25 @@ TEST(TextPrep, ValuesThatMeetTheFormulaAcrossARewriteAreWrittenOut)
 TEST(TextPrep, LongTextsArePreparedInLinearTime)
 {
     // Runs of digits a megabyte long, with and without factorial marks in
-    // awkward places, must not make the factorial search quadratic: the same
-    // text an eighth as long is timed against each.
-    const velarnix_timing::SizedText texts[] = {
-        {1'000'000, [](int n) { return QString(n, u'7'); }},
-        {1'000'000, [](int n) { return "!" + QString(n, u'7'); }},
-        {1'000'000, [](int n) { return QString(n, u'7') + "a!"; }},
-        {1'000'000, [](int n) { return QString(n, u'7') + "!"; }},
-        {100'000, [](int n) { return QString(n, u'(') + "1"; }},
+    // awkward places, must not make the factorial search quadratic: each
+    // within `limit` times copying and scanning the same text, some six
+    // times the figure here.
+    const struct {
+        QString text;
+        double limit;
+    } cases[] = {
+        {QString(1'000'000, u'7'), 5},
+        {"!" + QString(1'000'000, u'7'), 5},
+        {QString(1'000'000, u'7') + "a!", 5},
+        {QString(1'000'000, u'7') + "!", 5},
+        {QString(100'000, u'(') + "1", 25},
     };
     const auto prepare = [](const QString &t) { return calcRewrite(cleanText(t, true).text, true, true).toString(); };
-    for (const auto &t : texts) {
-        const QString text = t.make(t.n);
+    for (const auto &[text, limit] : cases) {
         EXPECT_FALSE(prepare(text).isEmpty());
-        EXPECT_LE(velarnix_timing::growth(t, prepare), velarnix_timing::kLinearLimit) << text.left(20).toStdString();
+        const auto a = velarnix_timing::againstCopyAndScan(text, [&](const QString &s) { prepare(s); });
+        EXPECT_LE(a.ratio(), limit)
+            << text.left(20).toStdString() << ": " << a.work.cpuMs << " ms against " << a.floor.cpuMs;
     }
 }
 

@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "timing.h"
+
 namespace velarnix_test {
 
 inline int runAllTests(int argc, char **argv)
 {
+    velarnix_timing::steadyHeap();
     ::testing::InitGoogleTest(&argc, argv);
     // A private home even when the test binary is started by hand.
     static QTemporaryDir home(QDir::tempPath() + "/velarnix-test-home-XXXXXX");

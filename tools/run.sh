@@ -6,7 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/deps.sh
-bash tools/build.sh
+# Only the two programs: the tests, fuzz targets and benchmarks are the test
+# command's.
+bash tools/build.sh Velarnix velarnix-installer
 data="${XDG_DATA_HOME:-$HOME/.local/share}/VLXSupport"
 missing() {
   local name

@@ -20,6 +20,9 @@ using namespace velarnix_bench;
 namespace {
 
 constexpr double kDropGoalMs = 100;
+// A drop may cost up to this many times copying and scanning its text (up
+// to 7 times here).
+constexpr double kDropLimit = 40;
 // The machine's memory is shared with what else runs, and a drop writes out
 // up to 11 megabytes: a few more runs than elsewhere.
 constexpr int kDropRuns = 5;
@@ -36,8 +39,7 @@ QString repeated(const QString &piece, const QString &tail)
 }
 
 struct DropFigures {
-    Times drop;
-    double floorMs = std::numeric_limits<double>::max(); // copying and scanning the text
+    Against drop; // against copying and scanning the text
     bool answered = true; // on the clipboard, or an "ERROR: " log line
     double growth = 1;    // the expression run, against the text dropped
 };
@@ -47,9 +49,9 @@ DropFigures dropFigures(Sandbox &box, Window1 &w, const QString &text, int runs)
 {
     DropFigures f;
     for (int i = 0; i < runs; ++i) {
-        f.floorMs = std::min(f.floorMs, copyAndScanMs(text, 1));
-        f.drop.keepBest(bestTimes(
-            1, [&] { box.services.clipboard.clear(); }, [&] { drop(w, text); },
+        f.drop.floor.keepBest(copyAndScan(text));
+        f.drop.work.keepBest(sampleOnce(
+            [&] { box.services.clipboard.clear(); }, [&] { drop(w, text); },
             [&] {
                 const QString log = w.EditField2->Text();
                 const qsizetype lastLine = log.lastIndexOf(u'\n', -2) + 1;
@@ -72,8 +74,8 @@ void fillLog(Window1 &w, int lines)
 
 Times thousandAppends(Window1 &w, int logLines)
 {
-    return bestTimes(
-        1, [&] { fillLog(w, logLines); },
+    return sampleOnce(
+        [&] { fillLog(w, logLines); },
         [&] {
             for (int i = 0; i < 1000; ++i)
                 appendLog(w, "Output:" + QString::number(i) + " ");
@@ -118,8 +120,8 @@ int main(int argc, char **argv)
             std::snprintf(name, sizeof name, "1 MB drop %s repeated (expression x %.0f)", d.name, f.growth);
             if (!f.answered)
                 report.fail(std::string(name) + " gave no answer and no error line");
-            report.goal(name, f.drop.wallMs, kDropGoalMs);
-            report.floor(name, f.drop.cpuMs, f.floorMs);
+            report.goal(name, f.drop.work.wallMs, kDropGoalMs);
+            report.against(name, f.drop, kDropLimit, "copying and scanning the text");
         }
 
         // The log on screen, where each line goes into its laid-out document
@@ -131,10 +133,10 @@ int main(int argc, char **argv)
         w.TabPanel1->setValue(2);
         if (!w.EditField2->isOnScreen())
             report.fail("the log could not be shown");
-        const Scaling appends = scaling(5000, [&](int lines) { return thousandAppends(w, lines); });
-        report.figure("1,000 log lines appended to 5,000", appends.small.wallMs);
-        report.figure("1,000 log lines appended to 40,000", appends.large.wallMs);
-        report.flat("1,000 log lines appended to 40,000", appends.growth(), "appended to 5,000");
+        const Scaling appends = scaling(1000, [&](int lines) { return thousandAppends(w, lines); });
+        report.figure("1,000 log lines appended to 1,000", appends.small.wallMs);
+        report.figure("1,000 log lines appended to 64,000", appends.large.wallMs);
+        report.flat("1,000 log lines appended to 64,000", appends.growth(), "appended to 1,000");
 
         delete Window1::existing();
     }

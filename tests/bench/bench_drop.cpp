@@ -153,8 +153,7 @@ int main(int argc, char **argv)
     }
     report.goal(calculation.work, fresh.wallMs, kFrameMs);
     report.goal(afterALongSession.work, onALongLog.wallMs, kFrameMs);
-    report.flat(afterALongSession.work, ratio(fresh.cpuMs * kRequests, onALongLog.cpuMs * kRequests),
-                "on a fresh log");
+    report.flat(afterALongSession.work, onALongLog.cpuMs / fresh.cpuMs, "on a fresh log");
     for (const Request &r : others)
         report.goal(r.work, requestTimes(r, report).wallMs, kFrameMs);
     delete Window1::existing();

@@ -1,8 +1,10 @@
 // Large data files: loading convert.txt (with different names, and with a few
 // names each repeated many times), building the Search page's term index from
-// physicaldata.txt and a search that matches every record (up to 480,000),
-// each at n and 8n. Time must grow with the size of the file, not with its
-// square; the goal for the larger size is half a second.
+// physicaldata.txt and a search that matches every record (60,000 and
+// 480,000). Each costs in proportion to the file, not to its square: it is
+// held against reading the same file and splitting it into its texts. The
+// goal is half a second for each, and for the search over 480,000 records a
+// few times its floor.
 #include "benchutil.h"
 #include "fakes.h"
 #include "shell/window1.h"
@@ -21,15 +23,16 @@ using namespace velarnix_bench;
 
 namespace {
 
-constexpr int kCategories = 1250;   // and 8 times as many
-constexpr int kRecords = 7500;      // and 8 times as many
-constexpr int kManyRecords = 60000; // and 8 times as many
+constexpr int kCategories = 10000;
+constexpr int kRecords = 60000;
+constexpr int kManyRecords = 480000;
 // Loading 10,000 categories takes about 0.2 s here, the category names
 // measured for the menu's width among it.
 constexpr double kGoalMs = 500;
-// A search over eight times the records aims at no more than ten times the
-// time; the test command allows more (kLinearLimit) for a busy machine.
-constexpr double kSearchGrowthGoal = 10;
+// The search over 480,000 records aims at no more than reading and splitting
+// the file it reads (some 0.4 times here, where the answer's 67 MB are fresh
+// pages each time it is copied).
+constexpr double kManySearchGoal = 1;
 
 // n categories of five conversions each, their names out of order; with
 // `names`, only that many names, each repeated n / names times. The names
@@ -78,14 +81,13 @@ Times loadConversions(Sandbox &box, Window1 &w, int n, int names = 0)
     if (file.isEmpty())
         file = convertFile(n, names);
     writeDataFile(box, "convert.txt", file);
-    return bestTimes(1, [&] { forgetConversions(w); }, [&] { w.PopupMenu2_Open(); });
+    return sampleOnce([&] { forgetConversions(w); }, [&] { w.PopupMenu2_Open(); });
 }
 
 Times buildTermIndex(Sandbox &box, Window1 &w, int n)
 {
     writeDataFile(box, "physicaldata.txt", madePhysicalFile(n));
-    return bestTimes(
-        1,
+    return sampleOnce(
         [&] {
             w.knum3.clear();
             w.doc.reset();
@@ -101,8 +103,7 @@ Times searchAll(Sandbox &box, Window1 &w, int n, Report &report)
 {
     writeDataFile(box, "physicaldata.txt", madePhysicalFile(n));
     chooseMode(w, "Physical Data");
-    return bestTimes(
-        1,
+    return sampleOnce(
         [&] {
             box.services.clipboard.clear();
             w.EditField2->setText(QString());
@@ -127,40 +128,42 @@ int main(int argc, char **argv)
         writeDataFile(box, "physicaldata.txt", physicalFile(10));
         Window1 &w = Window1::instance();
 
-        // One row a case: what is timed at n and at 8n (the sizes are put in
-        // for "%s"), n, the goal for 8n and for the growth (0 for none) and
-        // one timed run.
+        // One row a case: what is timed (its size is put in for "%s"), the
+        // size, the data file it reads, the test command's limit against the
+        // floor (some five times the figure here), the goals on the clock and
+        // against the floor (0 for none) and one timed sample.
         const struct {
             const char *work;
             int n;
-            double goalMs, growthGoal;
-            std::function<Times(int)> once;
+            const char *file;
+            double limit, goalMs, floorGoal;
+            std::function<Times(int)> sample;
         } cases[] = {
-            {"convert.txt, %s categories", kCategories, kGoalMs, 0, [&](int n) { return loadConversions(box, w, n); }},
-            // The installed data's 18 names, each many times (about 70, then 555).
-            {"convert.txt, %s categories of 18 names", kCategories, kGoalMs, 0,
+            // The menus' rows are built and measured: some 18 times the floor.
+            {"convert.txt, %s categories", kCategories, "convert.txt", 100, kGoalMs, 0,
+             [&](int n) { return loadConversions(box, w, n); }},
+            // The installed data's 18 names, each many times (about 555).
+            {"convert.txt, %s categories of 18 names", kCategories, "convert.txt", 100, kGoalMs, 0,
              [&](int n) { return loadConversions(box, w, n, 18); }},
-            {"term index, %s records", kRecords, kGoalMs, 0, [&](int n) { return buildTermIndex(box, w, n); }},
-            {"search answered by %s records", kRecords, kGoalMs, 0,
+            {"term index, %s records", kRecords, "physicaldata.txt", 20, kGoalMs, 0,
+             [&](int n) { return buildTermIndex(box, w, n); }},
+            {"search answered by %s records", kRecords, "physicaldata.txt", 8, kGoalMs, 0,
              [&](int n) { return searchAll(box, w, n, report); }},
-            {"search answered by %s records", kManyRecords, 0, kSearchGrowthGoal,
+            {"search answered by %s records", kManyRecords, "physicaldata.txt", 12, 0, kManySearchGoal,
              [&](int n) { return searchAll(box, w, n, report); }},
         };
+        const QLocale english(QLocale::English);
         for (const auto &c : cases) {
-            const Scaling s = scaling(c.n, c.once);
-            const auto named = [&](const QString &size) {
-                char work[128];
-                std::snprintf(work, sizeof work, c.work, size.toUtf8().constData());
-                return std::string(work);
-            };
-            const QLocale english(QLocale::English);
-            const QString small = english.toString(c.n), large = english.toString(8 * c.n);
-            report.figure(named(small), s.small.wallMs);
+            const QString path = box.path("appdata") + "/VLXSupport/" + c.file;
+            // The work writes the file it reads; its floor reads what it wrote.
+            const Against a = against([&] { return c.sample(c.n); }, [&] { return readAndSplit(path); });
+            char work[128];
+            std::snprintf(work, sizeof work, c.work, english.toString(c.n).toUtf8().constData());
             if (c.goalMs > 0)
-                report.goal(named(large), s.large.wallMs, c.goalMs);
+                report.goal(work, a.work.wallMs, c.goalMs);
             else
-                report.figure(named(large), s.large.wallMs);
-            report.linear(named(small + " to " + large), s.growth(), c.growthGoal);
+                report.figure(work, a.work.wallMs);
+            report.against(work, a, c.limit, "reading and splitting the file", c.floorGoal);
         }
 
         delete Window1::existing();

@@ -22,6 +22,8 @@ public:
     {
         for (int i = 1; i < argc; ++i)
             m_goals = m_goals || std::strcmp(argv[i], "--goals") == 0;
+        if (!m_goals)
+            steadyHeap();
     }
 
     bool goals() const { return m_goals; }
@@ -49,27 +51,23 @@ public:
         row(work, milliseconds(ms), target, ms < goalMs);
     }
 
-    // Eight times the work against the work (Scaling::growth); with a goal,
-    // the benchmark command also holds the growth to it.
-    void linear(const std::string &work, double growth, double goal = 0)
+    // Work against its floor of the same size, `floor` naming it; the test
+    // command holds the ratio to `limit`, and with a goal the benchmark
+    // command holds it to the goal.
+    void against(const std::string &work, const Against &a, double limit, const std::string &floor, double goal = 0)
     {
-        relative(work, growth, kLinearLimit, "for 8 times the work");
+        relative(work, a.ratio(), limit, floor.c_str());
         if (goal > 0) {
             char figure[32], target[32];
-            std::snprintf(figure, sizeof figure, "%.2f x", growth);
+            std::snprintf(figure, sizeof figure, "%.2f x", a.ratio());
             std::snprintf(target, sizeof target, "%.0f x", goal);
-            row(work + ", growth", figure, target, growth <= goal);
+            row(work + ", against " + floor, figure, target, a.ratio() <= goal);
         }
     }
     // The same work with much more data around it, against `less`.
     void flat(const std::string &work, double growth, const std::string &less)
     {
         relative(work, growth, kFlatLimit, less.c_str());
-    }
-    // Work on a text against copying and scanning it (copyAndScanMs).
-    void floor(const std::string &work, double ms, double floorMs)
-    {
-        relative(work, ratio(floorMs, ms), kFloorLimit, "copying and scanning the text");
     }
 
 private:
