@@ -132,6 +132,11 @@ const Case kCases[] = {
     factor("NormalPrintedNegativeInfinity", kFt, Normal, "-INF ft", "-INF m", call("-INF ft", "-INF m"), "-INF ft",
            "-INF m"),
     factor("UpperPrintedInfinity", kFt, Upper, "INF ft/s", "INF m/s", call("INF ft/s", "INF m"), "INF ft/s", "INF m"),
+    // A word that only begins with INF or NAN is no number: 0, as Val reads it.
+    factor("NormalWordBeginningWithINF", kFt, Normal, "INFO ft", "0 m", call("INFO ft", "0 m"), "INFO ft", "0 m"),
+    factor("NormalWordBeginningWithNAN", kFt, Normal, "NANO ft", "0 m", call("NANO ft", "0 m"), "NANO ft", "0 m"),
+    factor("LowerWordBeginningWithINF", kFt, Lower, "INFO x/y", "0   x/m",
+           call("INFO x/y", "0 m") + call("INFO x/y", "0 m") + call("0", "0 ") + QStringList{" x/m"}, "0", "0 "),
     // Lower Unit squares the number that "=" converted: read after the same
     // cleaning, a negative one squared whole, zero without dividing by zero.
     factor("LowerThousandsSeparator", kMin, Lower, "1,000 ft/minutes", "16.66667   ft/s",
