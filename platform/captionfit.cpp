@@ -189,7 +189,9 @@ void PopupMenu::widenFor(const QStringList &rows)
 
 QList<int> Listbox::widen(const QStringList &texts)
 {
-    const int room = rowRoom();
+    // A list grows for its rows with room kept for a scroll bar, shown yet
+    // or not, so that rows that fit it go on fitting when one appears.
+    const int room = width() - fit::decoration(this);
     QList<int> widths;
     const int needed = widestBeyond(this, texts, room, width() - room, &widths);
     if (needed > 0)

@@ -394,7 +394,7 @@ void Listbox::AddRows(const QStringList &texts)
         if (std::any_of(widths.begin(), widths.end(), [](int w) { return w != 0; })) {
             const int grown = rowRoom();
             for (int r = 0; r < int(widths.size()); ++r)
-                if (widths[r] > grown || widths[r] < 0)
+                if (widths[r] >= grown || widths[r] < 0)
                     fitRow(first + r);
         }
     }

@@ -16,8 +16,10 @@ namespace {
 
 // A row as a list draws it in `room`: its tab is spacing, up to the next tab
 // stop where the row then fits, else as many blanks as let it fit, four at
-// most; one in a row that is too wide anyway.
-QString rowAsShown(const QFontMetrics &fm, const QString &text, int room)
+// most; one in a row that is too wide anyway. Widths are measured to the
+// fraction of a pixel, as the text is laid out when it is drawn: a row a
+// rounded width lets fit could still wrap there.
+QString rowAsShown(const QFontMetricsF &fm, const QString &text, int room)
 {
     if (!text.contains(u'\t') || fm.horizontalAdvance(text) <= room)
         return text;
@@ -45,7 +47,7 @@ void RowDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelInde
     if (!list || !option->text.contains(u'\t'))
         return;
     const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, option, list);
-    option->text = rowAsShown(QFontMetrics(option->font), option->text, text.width() - rowMargins(list));
+    option->text = rowAsShown(QFontMetricsF(option->font), option->text, text.width() - rowMargins(list));
 }
 
 // A new width sets the columns anew and refits the rows it may change.
@@ -57,14 +59,19 @@ void Listbox::resizeEvent(QResizeEvent *e)
         const QFontMetrics fm(font());
         const fit::Advances &a = fit::advancesOf(font());
         const int room = rowRoom();
+        // A width rounded to the room may be a fraction beyond it.
         for (int r = 0; r < rowCount(); ++r)
             if (rowHeight(r) != verticalHeader()->defaultSectionSize() ||
-                fit::widthBeyond(fm, a, Cell(r, 0), room) > room)
+                fit::widthBeyond(fm, a, Cell(r, 0), room) >= room)
                 fitRow(r);
     }
 }
 
-int Listbox::rowRoom() const { return width() - fit::decoration(this); }
+// The room a row's text has where it is drawn: the visible cell (the column
+// fills the viewport, less its grid line) less the text's margins. A scroll
+// bar that appears narrows the viewport, and so the room, and the rows are
+// fitted anew (resizeEvent).
+int Listbox::rowRoom() const { return viewport()->width() - (showGrid() ? 1 : 0) - rowMargins(this); }
 
 void Listbox::fitRow(int row)
 {
@@ -73,9 +80,9 @@ void Listbox::fitRow(int row)
     const QFontMetrics fm(font());
     const int line = verticalHeader()->defaultSectionSize();
     const int room = rowRoom();
-    const QString text = rowAsShown(fm, Cell(row, 0), room);
+    const QString text = rowAsShown(QFontMetricsF(font()), Cell(row, 0), room);
     int height = line;
-    if (fm.horizontalAdvance(text) > room)
+    if (QFontMetricsF(font()).horizontalAdvance(text) > room)
         height = std::max(line, fm.boundingRect(QRect(0, 0, room, 1 << 16), Qt::TextWordWrap, text).height() +
                                     line - fm.height());
     if (rowHeight(row) != height)

@@ -17,14 +17,14 @@ QString cleanExpression(Window1 &w, const QString &s)
     if (c.unprettified)
         appendLog(w, "Unprettfied: " + c.unprettifiedText);
     if (Same(w.BevelButton1->Caption(), "convert") && !Same(w.PopupMenu2->Text(), "Number"))
-        return textprep::leadingNumber(c.text);
+        return textprep::leadingNumber(c);
     return c.text;
 }
 
 double convertedNumber(Window1 &w, const QString &t)
 {
     const QString s = textprep::withValues(textprep::splitFormula(t));
-    return textprep::leadingValue(textprep::cleanText(s, w.CheckBox1->Value()).text);
+    return textprep::leadingValue(textprep::cleanText(s, w.CheckBox1->Value()));
 }
 
 SplicedText calculateRewrites(Window1 &w, const QString &s)

@@ -65,11 +65,34 @@ Purged stripAndPurge(const QString &s, bool purge)
 // the copy: 6.02x1023 is 6.02e23.
 QString powersOfTen(const QString &s) { return ReplaceAll(s, "x10", "e"); }
 
+// A letter, digit or "_" goes on a word: "INFO" is another word than "INF".
+bool wordCharacter(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+std::optional<double> printedWordAtStart(const QString &s, bool purge)
+{
+    // Leading blanks, commas and tabs count for nothing, as for the cleaning
+    // and Val. A word the runner prints is five characters at most; the
+    // ones after it only have to show where it ends.
+    qsizetype start = 0;
+    while (start < s.size() && (s[start] == u' ' || s[start] == u',' || s[start] == u'\t'))
+        ++start;
+    QString head = s.mid(start, 64);
+    if (purge)
+        head = purgePretty(head);
+    for (const double d : {-HUGE_VAL, HUGE_VAL, std::nan("")}) {
+        const QString word = Str(d);
+        if (head.startsWith(word) && (head.size() == word.size() || !wordCharacter(head[word.size()])))
+            return d;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Cleaned cleanText(const QString &s, bool purge)
 {
     Cleaned c;
+    c.printedWord = printedWordAtStart(s, purge);
     const Purged p = stripAndPurge(s, purge);
     if (p.changed) {
         c.unprettified = true;
@@ -98,22 +121,9 @@ QString shownNumberText(const QString &numberText)
     return numberText;
 }
 
-double leadingValue(const QString &s)
-{
-    // Leading blanks and tabs count for nothing, as for Val.
-    QStringView t(s);
-    while (!t.isEmpty() && (t.front() == u' ' || t.front() == u'\t'))
-        t = t.sliced(1);
-    if (t.startsWith(u"INF"))
-        return HUGE_VAL;
-    if (t.startsWith(u"-INF"))
-        return -HUGE_VAL;
-    if (t.startsWith(u"NAN"))
-        return std::nan("");
-    return Val(s);
-}
+double leadingValue(const Cleaned &c) { return c.printedWord ? *c.printedWord : Val(c.text); }
 
-QString leadingNumber(const QString &s) { return fullNumberText(leadingValue(s)); }
+QString leadingNumber(const Cleaned &c) { return fullNumberText(leadingValue(c)); }
 
 QString factorialText(int n)
 {

@@ -19,6 +19,13 @@ struct Cleaned {
     // after them, for the "Unprettfied: " log line.
     bool unprettified = false;
     QString unprettifiedText;
+    // The number that the text as written names with one of the words the
+    // runner prints for the numbers without digits: "INF", "-INF" or "NAN"
+    // standing as a whole word at its start ("INF ft", "-INF"), read after the
+    // typographic replacements. Nothing for a word that only begins with one
+    // ("INFO ft"): once the blanks are gone the two can no longer be told
+    // apart.
+    std::optional<double> printedWord;
 };
 
 // Blanks and commas removed, typographic dashes and signs made ASCII (when
@@ -29,13 +36,13 @@ Cleaned cleanText(const QString &s, bool purgePretty);
 // "-", the multiplication sign and A-ring to "x", "~" removed.
 QString purgePretty(const QString &s);
 
-// The number a text begins with, as a conversion reads it: Val, and also the
-// texts the runner prints for the numbers without digits ("INF", "-INF",
-// "NAN"), so that an answer the program printed converts as that number.
-double leadingValue(const QString &s);
+// The number a cleaned text begins with, as a conversion reads it: the word
+// the runner printed where the text as written begins with one, so that an
+// answer the program printed converts as that number; else Val.
+double leadingValue(const Cleaned &c);
 // That number written back with every digit a double holds, so that a
 // converted number loses nothing before it is computed with.
-QString leadingNumber(const QString &s);
+QString leadingNumber(const Cleaned &c);
 // A double written so that reading it back gives the same double; infinities
 // as expressions the script engine evaluates to them.
 QString fullNumberText(double d);

@@ -8,6 +8,7 @@
 #include "shell/activitylog.h"
 #include "shell/window1.h"
 
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -108,7 +109,18 @@ void Window1::PushButton44_Action()
             QString n = textprep::fullNumberText(number);
             if (number < 0 && std::isfinite(number))
                 n = "(" + n + ")";
-            formula = n + "^2/" + divisor;
+            const double square = number * number;
+            if (!std::isfinite(number)) {
+                // INF over its own conversion stays INF (INF/INF would be
+                // NAN), and NAN stays NAN.
+                formula = n;
+            } else if (std::isinf(square) || square < DBL_MIN) {
+                // A square beyond the range of a double, or too small to keep
+                // its digits: the number over the factor, the same quotient.
+                formula = n + "/(" + divisor + "/" + n + ")";
+            } else {
+                formula = n + "^2/" + divisor;
+            }
         }
         BevelButton1->setCaption("Calculate");
         const std::optional<QString> third = equalsCall(*this, formula);

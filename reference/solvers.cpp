@@ -12,6 +12,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace vx {
@@ -93,22 +94,77 @@ bool complexRootRun(Window1 &w, const QString &label, const QString &root, const
     return true;
 }
 
+// The power of two by which a, b and c are scaled together so that the root
+// texts stay in the range of a double: b^2, 4ac or 4a beyond it, the larger
+// of b^2 and 4ac too small to be a normal double (the discriminant would
+// lose its digits), or, where the root texts hold 2c, 2c beyond it. 0 where
+// nothing leaves the range, and where no power of two keeps every
+// coefficient a normal double (the scaling would then not be exact).
+int rangeScale(double a, double b, double c, bool twoC)
+{
+    const double v[] = {a, b, c};
+    for (const double x : v)
+        if (x == 0 || !std::isfinite(x))
+            return 0;
+    // Sizes as powers of two, so that squares and products cannot leave the
+    // range while they are judged.
+    const double la = std::log2(std::fabs(a)), lb = std::log2(std::fabs(b)), lc = std::log2(std::fabs(c));
+    const double larger = std::max(2 * lb, 2 + la + lc);
+    const double top = std::log2(DBL_MAX), bottom = std::log2(DBL_MIN);
+    if (larger < top && larger >= bottom && la + 2 < top && (!twoC || lc + 1 < top))
+        return 0;
+    // The larger of b^2 and 4ac near 1, as far as every coefficient stays a
+    // normal double with room for 4 times it (one power of two to spare, as
+    // the values read are rounded).
+    int low = DBL_MIN_EXP - 1, high = DBL_MAX_EXP - 1;
+    for (const double x : v) {
+        const int e = std::ilogb(x);
+        low = std::max(low, DBL_MIN_EXP - e);
+        high = std::min(high, DBL_MAX_EXP - 4 - e);
+    }
+    if (low > high)
+        return 0;
+    return std::clamp(-int(std::floor(larger / 2)), low, high);
+}
+
+// A coefficient text scaled by 2^k.
+QString scaled(const QString &t, int k) { return "(" + t + "*2^" + QString::number(k) + ")"; }
+
+QString discriminant(const QString &a, const QString &b, const QString &c)
+{
+    return "(" + b + ")^2-4*" + a + "*" + c;
+}
+
+// Where -b and the square root have opposite signs and nearly the same size,
+// their sum keeps few of the digits (1, 1e8, 1 would give -7.450581e-9 for
+// -1e-8). That root is then taken as 2c over the other root's numerator, the
+// same number without the cancellation. Where less than half of b cancels
+// (x^2+5x+6) the formula stays as it is.
+bool cancels(double d, double b)
+{
+    return d >= 0 && b != 0 && std::fabs(std::sqrt(d) - std::fabs(b)) < std::fabs(b) / 2;
+}
+
 // The general case: both roots of the formula; with a negative discriminant
 // the two complex roots instead of the square root of a negative number.
-void generalRoots(Window1 &w, const QString &a, const QString &b, const QString &c)
+void generalRoots(Window1 &w, QString a, QString b, QString c)
 {
+    double d = valueOf(discriminant(a, b, c)).value_or(0);
+    double bv = valueOf(b).value_or(0);
+    // Scaled by a power of two, exactly, the coefficients have the same
+    // roots, and squares and products that stay in range.
+    if (const int k = rangeScale(valueOf(a).value_or(0), bv, valueOf(c).value_or(0), cancels(d, bv))) {
+        a = scaled(a, k);
+        b = scaled(b, k);
+        c = scaled(c, k);
+        d = valueOf(discriminant(a, b, c)).value_or(0);
+        bv = valueOf(b).value_or(0);
+    }
     const QString label = QStringLiteral("Entered (QE:1): ");
-    const QString disc = "(" + b + ")^2-4*" + a + "*" + c;
+    const QString disc = discriminant(a, b, c);
     QString root1 = "((-1)*" + b + "+sqrt(" + disc + "))/(2*" + a + ")";
     QString root2 = "((-1)*" + b + "-sqrt(" + disc + "))/(2*" + a + ")";
-    const double d = valueOf(disc).value_or(0);
-    // Where -b and the square root have opposite signs and nearly the same
-    // size, their sum keeps few of the digits (1, 1e8, 1 would give
-    // -7.450581e-9 for -1e-8). That root is then taken as 2c over the other
-    // root's numerator, the same number without the cancellation. Where
-    // less than half of b cancels (x^2+5x+6) the formula stays as it is.
-    const double bv = valueOf(b).value_or(0);
-    if (d >= 0 && bv != 0 && std::fabs(std::sqrt(d) - std::fabs(bv)) < std::fabs(bv) / 2) {
+    if (cancels(d, bv)) {
         const QString stable = "(2*" + c + ")/((-1)*" + b + (bv > 0 ? "-" : "+") + "sqrt(" + disc + "))";
         (bv > 0 ? root1 : root2) = stable;
     }

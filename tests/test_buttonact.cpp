@@ -455,15 +455,21 @@ TEST_F(SearchPageTest, ResultRowsShowOnOneLineWhereTheyFit)
 {
     w->show();
     Listbox *l = w->Listbox5;
-    const QFontMetrics fm(l->font());
+    const QFontMetricsF fm(l->font());
     const int line = l->verticalHeader()->defaultSectionSize();
     const int margin = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
-    const int scrollBar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l);
     const struct {
         const char *search;
         int row;
     } cases[] = {
         {"speed of light", 1}, {"moon", 1}, {"moon", 2}, {"orbital radius", 2}, {"density", 5}, {"density", 11},
+        // Rows that fit the cell they are drawn in but not that cell less a
+        // scroll bar's width, in a list that shows none (303 to 314 px in
+        // 315 px at scale 1).
+        {"Lande", 1}, {"refraction Ice", 1}, {"Acetone", 1}, {"Sapphire", 1}, {"Sun mass", 1},
+        {"constant alcohol", 1},
+        // Beside a scroll bar that is shown: too wide there.
+        {"density", 8},
     };
     int atTabStop = 0, closer = 0, tooWide = 0;
     for (const auto &c : cases) {
@@ -477,9 +483,10 @@ TEST_F(SearchPageTest, ResultRowsShowOnOneLineWhereTheyFit)
         l->scrollToItem(l->item(c.row, 0));
         const QRect r = l->visualItemRect(l->item(c.row, 0));
         ASSERT_TRUE(l->viewport()->rect().contains(r));
-        // The list's rows fit beside its scroll bar, shown or not; the least
-        // spacing a tab can show is a blank.
-        const int room = l->viewport()->width() - (l->verticalScrollBar()->isVisible() ? 0 : scrollBar) - 2 * margin;
+        // A row fits the cell it is drawn in: the viewport, less a scroll
+        // bar where one is shown, less the grid line. The least spacing a tab
+        // can show is a blank.
+        const int room = l->viewport()->width() - 1 - 2 * margin;
         const QString spaced = QString(text).replace('\t', " ");
         const bool fits = fm.horizontalAdvance(spaced) <= room;
         ++(!fits ? tooWide : fm.horizontalAdvance(text) <= room ? atTabStop : closer);
@@ -487,7 +494,8 @@ TEST_F(SearchPageTest, ResultRowsShowOnOneLineWhereTheyFit)
         EXPECT_LT(ink.right, r.right() - margin + 2);
         if (fits) {
             EXPECT_EQ(l->rowHeight(c.row), line);
-            EXPECT_GE(ink.right, r.left() + margin + fm.horizontalAdvance(spaced) - 2) << "whole, the tab as spacing";
+            EXPECT_GE(ink.right, r.left() + margin + int(fm.horizontalAdvance(spaced)) - 2)
+                << "whole, the tab as spacing";
         } else {
             EXPECT_GT(l->rowHeight(c.row), line);
             EXPECT_TRUE(ink.belowFirstLine);
@@ -575,3 +583,4 @@ TEST(MoreInstructions, BeforeAnyModeGivesTheGeneralHelp)
 }
 
 } // namespace
+

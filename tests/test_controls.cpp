@@ -4,6 +4,8 @@
 #include "timing.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QStyle>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QEventLoop>
@@ -143,6 +145,55 @@ TEST(Controls, ListCheckBoxColumn)
     EXPECT_FALSE(l.CellCheck(0, 1));
     l.setCellCheck(0, 1, true);
     EXPECT_TRUE(l.CellCheck(0, 1));
+}
+
+// A row is fitted to the cell it is drawn in: one line where it fits there,
+// more where a scroll bar that appears narrows the cell below its width, and
+// one again when the scroll bar goes.
+TEST(Controls, ListRowsFitTheCellTheyAreDrawnIn)
+{
+    QWidget host;
+    host.resize(300, 200);
+    Listbox l(&host);
+    l.setGeometry(10, 10, 200, 100);
+    l.setMaximumWidth(200); // the list does not grow for its rows here
+    // The list lays its rows out, and then shows or hides its scroll bar,
+    // in events of their own.
+    const auto settle = [] {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    };
+    host.show();
+    settle();
+    l.AddRow("x");
+    const int line = l.verticalHeader()->defaultSectionSize();
+    const int margin = l.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &l) + 1;
+    const auto room = [&] { return l.visualRect(l.model()->index(0, 0)).width() - 2 * margin; };
+    const int bar = l.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &l);
+    // Words as wide as the cell without a scroll bar allows, but wider than
+    // it leaves beside one.
+    const QFontMetricsF fm(l.font());
+    QString text = "x";
+    while (fm.horizontalAdvance(text + " x") <= room())
+        text += " x";
+    ASSERT_GT(fm.horizontalAdvance(text), room() - bar);
+    l.AddRow(text);
+    settle();
+    ASSERT_FALSE(l.verticalScrollBar()->isVisible());
+    EXPECT_EQ(l.rowHeight(1), line);
+
+    for (int i = 0; i < 20; ++i)
+        l.AddRow("y");
+    settle();
+    ASSERT_TRUE(l.verticalScrollBar()->isVisible());
+    ASSERT_LT(room(), fm.horizontalAdvance(text));
+    EXPECT_GT(l.rowHeight(1), line);
+
+    while (l.ListCount() > 2)
+        l.RemoveRow(2);
+    settle();
+    ASSERT_FALSE(l.verticalScrollBar()->isVisible());
+    EXPECT_EQ(l.rowHeight(1), line);
 }
 
 // The activity log of a long session: 10,000 lines.

@@ -132,6 +132,11 @@ const Case kCases[] = {
     factor("NormalPrintedNegativeInfinity", kFt, Normal, "-INF ft", "-INF m", call("-INF ft", "-INF m"), "-INF ft",
            "-INF m"),
     factor("UpperPrintedInfinity", kFt, Upper, "INF ft/s", "INF m/s", call("INF ft/s", "INF m"), "INF ft/s", "INF m"),
+    // A word that only begins with INF or NAN is no number: 0, as Val reads it.
+    factor("NormalWordBeginningWithINF", kFt, Normal, "INFO ft", "0 m", call("INFO ft", "0 m"), "INFO ft", "0 m"),
+    factor("NormalWordBeginningWithNAN", kFt, Normal, "NANO ft", "0 m", call("NANO ft", "0 m"), "NANO ft", "0 m"),
+    factor("LowerWordBeginningWithINF", kFt, Lower, "INFO x/y", "0   x/m",
+           call("INFO x/y", "0 m") + call("INFO x/y", "0 m") + call("0", "0 ") + QStringList{" x/m"}, "0", "0 "),
     // Lower Unit squares the number that "=" converted: read after the same
     // cleaning, a negative one squared whole, zero without dividing by zero.
     factor("LowerThousandsSeparator", kMin, Lower, "1,000 ft/minutes", "16.66667   ft/s",
@@ -161,6 +166,51 @@ const Case kCases[] = {
            call("1e-5 ft/minutes", "0.0006 s") + call("1e-5 ft/minutes", "0.0006 s") +
                call("1e-05^2/0.0006", "1.666667e-7 ") + QStringList{" ft/s"},
            "1e-05^2/0.0006", "1.666667e-7 "),
+    // Where the square leaves the range of a double: the number over the
+    // factor, the same quotient in an order that stays in range.
+    factor("LowerSquareTooLarge", kMin, Lower, "1e200 ft/minutes", "1.666667e+198   ft/s",
+           call("1e200 ft/minutes", "6e+201 s") + call("1e200 ft/minutes", "6e+201 s") +
+               call("1e+200/(6e+201/1e+200)", "1.666667e+198 ") + QStringList{" ft/s"},
+           "1e+200/(6e+201/1e+200)", "1.666667e+198 "),
+    factor("LowerSquareTooLargeNegative", kMin, Lower, "-1e200 ft/minutes", "-1.666667e+198   ft/s",
+           call("-1e200 ft/minutes", "-6e+201 s") + call("-1e200 ft/minutes", "-6e+201 s") +
+               call("(-1e+200)/(-6e+201/(-1e+200))", "-1.666667e+198 ") + QStringList{" ft/s"},
+           "(-1e+200)/(-6e+201/(-1e+200))", "-1.666667e+198 "),
+    factor("LowerSquareLosesDigits", kMin, Lower, "1e-160 ft/minutes", "1.666667e-162   ft/s",
+           call("1e-160 ft/minutes", "6e-159 s") + call("1e-160 ft/minutes", "6e-159 s") +
+               call("1e-160/(6e-159/1e-160)", "1.666667e-162 ") + QStringList{" ft/s"},
+           "1e-160/(6e-159/1e-160)", "1.666667e-162 "),
+    factor("LowerSquareTooSmall", kMin, Lower, "1e-300 ft/minutes", "1.666667e-302   ft/s",
+           call("1e-300 ft/minutes", "6e-299 s") + call("1e-300 ft/minutes", "6e-299 s") +
+               call("1e-300/(6e-299/1e-300)", "1.666667e-302 ") + QStringList{" ft/s"},
+           "1e-300/(6e-299/1e-300)", "1.666667e-302 "),
+    // Squares near the ends of the range keep the formula as it is.
+    factor("LowerLargeSquareInRange", kMin, Lower, "1e150 ft/minutes", "1.666667e+148   ft/s",
+           call("1e150 ft/minutes", "6e+151 s") + call("1e150 ft/minutes", "6e+151 s") +
+               call("1e+150^2/6e+151", "1.666667e+148 ") + QStringList{" ft/s"},
+           "1e+150^2/6e+151", "1.666667e+148 "),
+    factor("LowerSmallSquareInRange", kMin, Lower, "1e-150 ft/minutes", "1.666667e-152   ft/s",
+           call("1e-150 ft/minutes", "6e-149 s") + call("1e-150 ft/minutes", "6e-149 s") +
+               call("1e-150^2/6e-149", "1.666667e-152 ") + QStringList{" ft/s"},
+           "1e-150^2/6e-149", "1.666667e-152 "),
+    // A number without digits converts as itself: the infinity over its own
+    // conversion stays that infinity.
+    factor("LowerPrintedInfinity", kMin, Lower, "INF ft/minutes", "INF   ft/s",
+           call("INF ft/minutes", "INF s") + call("INF ft/minutes", "INF s") + call("(1/0)", "INF ") +
+               QStringList{" ft/s"},
+           "(1/0)", "INF "),
+    factor("LowerPrintedNegativeInfinity", kMin, Lower, "-INF ft/minutes", "-INF   ft/s",
+           call("-INF ft/minutes", "-INF s") + call("-INF ft/minutes", "-INF s") + call("(-1/0)", "-INF ") +
+               QStringList{" ft/s"},
+           "(-1/0)", "-INF "),
+    factor("LowerPrintedNAN", kMin, Lower, "NAN ft/minutes", "NAN   ft/s",
+           call("NAN ft/minutes", "NAN s") + call("NAN ft/minutes", "NAN s") + call("(0/0)", "NAN ") +
+               QStringList{" ft/s"},
+           "(0/0)", "NAN "),
+    factor("LowerNumberTooLarge", kMin, Lower, "1e400 ft/minutes", "INF   ft/s",
+           call("1e400 ft/minutes", "INF s") + call("1e400 ft/minutes", "INF s") + call("(1/0)", "INF ") +
+               QStringList{" ft/s"},
+           "(1/0)", "INF "),
     // Number bases: the bare result, no unit.
     {"NumberBaseNormal", "Number", "Decimal(Integer)->Hex", Normal, "255 x", "FF", call("255 x", "FF"), "255 x", "FF",
      "FF"},
@@ -178,10 +228,6 @@ const Case kCases[] = {
     {"FailingThirdCallOfLower", "Number", "Decimal(Integer)->Hex", Lower, "255 x/y", "255 x/y",
      call("255 x/y", "FF") + call("255 x/y", "FF") + QStringList{"Entered: 255^2/FF", "ERROR: *"}, "255^2/FF", "FF",
      "FF"},
-    {"FailingThirdCallOfLowerTooLarge", "Time", kMin, Lower, "1e400 ft/minutes", "1e400 ft/minutes",
-     call("1e400 ft/minutes", "INF s") + call("1e400 ft/minutes", "INF s") +
-         QStringList{"Entered: (1/0)^2/INF", "ERROR: *"},
-     "(1/0)^2/INF", "INF s", "INF s"},
 };
 
 class ConvertPageTest : public ::testing::TestWithParam<Case> {

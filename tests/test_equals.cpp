@@ -250,6 +250,27 @@ TEST_F(EqualsTest, ConvertsTheNumbersItPrintsWithoutDigits)
     }
 }
 
+TEST_F(EqualsTest, WordsThatOnlyBeginWithThePrintedNumbersAreNoNumbers)
+{
+    // Read as Val reads them: no number at the start, so 0.
+    struct Case {
+        QString field, expression, answer;
+    } cases[] = {
+        {"INFO ft", "0*0.3048", "0 m"},
+        {"NANO ft", "0*0.3048", "0 m"},
+        {"-INFO ft", "0*0.3048", "0 m"},
+        {"INFINITY", "0*0.3048", "0 m"},
+        {"INF ft", "(1/0)*0.3048", "INF m"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        chooseConversion("Length", "foot(ft)->m", "*0.3048");
+        EXPECT_EQ(press(c.field), c.answer);
+        EXPECT_EQ(w->EditField1->Text(), c.expression);
+        EXPECT_EQ(logLines(), (QStringList{"Entered: " + c.field, "Output:" + c.answer}));
+    }
+}
+
 TEST_F(EqualsTest, NoConversionChosenGivesAnErrorNotTheBareNumber)
 {
     // Without conversion data the choosers hold no conversion.

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -220,6 +221,71 @@ TEST_F(SolverTest, QuadraticSmallRootKeepsItsDigits)
     }
 }
 
+TEST_F(SolverTest, QuadraticBeyondTheRangeOfTheSquares)
+{
+    // Where b^2 or 4ac would leave the range of a double, the coefficients
+    // are scaled together by a power of two, written into the root texts.
+    struct Case {
+        QString a, b, c;
+        QString line;
+        QStringList entered; // the two root lines of the log
+    } cases[] = {
+        // b^2 and 4ac below the smallest normal double: they were 0.
+        {"1e-170", "-3e-170", "2e-170", ", 2, 1",
+         {"Entered (QE:1): ((-1)*(-3e-170*2^564)+sqrt(((-3e-170*2^564))^2-4*(1e-170*2^564)*(2e-170*2^564)))/"
+          "(2*(1e-170*2^564))",
+          "Entered (QE:1): ((-1)*(-3e-170*2^564)-sqrt(((-3e-170*2^564))^2-4*(1e-170*2^564)*(2e-170*2^564)))/"
+          "(2*(1e-170*2^564))"}},
+        // Beyond the largest: they were INF.
+        {"1e170", "-3e170", "2e170", ", 2, 1",
+         {"Entered (QE:1): ((-1)*(-3e170*2^-566)+sqrt(((-3e170*2^-566))^2-4*(1e170*2^-566)*(2e170*2^-566)))/"
+          "(2*(1e170*2^-566))",
+          "Entered (QE:1): ((-1)*(-3e170*2^-566)-sqrt(((-3e170*2^-566))^2-4*(1e170*2^-566)*(2e170*2^-566)))/"
+          "(2*(1e170*2^-566))"}},
+        {"1", "1e200", "1", ", -1e-200, -1e+200",
+         {"Entered (QE:1): (2*(1*2^-664))/((-1)*(1e200*2^-664)-sqrt(((1e200*2^-664))^2-4*(1*2^-664)*(1*2^-664)))",
+          "Entered (QE:1): ((-1)*(1e200*2^-664)-sqrt(((1e200*2^-664))^2-4*(1*2^-664)*(1*2^-664)))/(2*(1*2^-664))"}},
+        // b^2 in range, but 2c of the cancellation-free text beyond it.
+        {"1e-10", "1e154", "1e308", ", -1e+154, -1e+164",
+         {"Entered (QE:1): (2*(1e308*2^-511))/((-1)*(1e154*2^-511)-sqrt(((1e154*2^-511))^2-4*(1e-10*2^-511)*"
+          "(1e308*2^-511)))",
+          "Entered (QE:1): ((-1)*(1e154*2^-511)-sqrt(((1e154*2^-511))^2-4*(1e-10*2^-511)*(1e308*2^-511)))/"
+          "(2*(1e-10*2^-511))"}},
+        // An expression is scaled as one operand.
+        {"1e170", "-3e170", "1e170*2", ", 2, 1",
+         {"Entered (QE:1): ((-1)*(-3e170*2^-566)+sqrt(((-3e170*2^-566))^2-4*(1e170*2^-566)*((1e170*2)*2^-566)))/"
+          "(2*(1e170*2^-566))",
+          "Entered (QE:1): ((-1)*(-3e170*2^-566)-sqrt(((-3e170*2^-566))^2-4*(1e170*2^-566)*((1e170*2)*2^-566)))/"
+          "(2*(1e170*2^-566))"}},
+        // Out of range only where it does not matter: the texts as they are.
+        {"1", "1e-170", "-1", ", 1, -1",
+         {"Entered (QE:1): ((-1)*1e-170+sqrt((1e-170)^2-4*1*-1))/(2*1)",
+          "Entered (QE:1): ((-1)*1e-170-sqrt((1e-170)^2-4*1*-1))/(2*1)"}},
+        {"1e-170", "1", "1e-170", ", -1e-170, -1e+170",
+         {"Entered (QE:1): (2*1e-170)/((-1)*1-sqrt((1)^2-4*1e-170*1e-170))",
+          "Entered (QE:1): ((-1)*1-sqrt((1)^2-4*1e-170*1e-170))/(2*1e-170)"}},
+        {"1e-150", "3e-150", "2e-150", ", -1, -2",
+         {"Entered (QE:1): ((-1)*3e-150+sqrt((3e-150)^2-4*1e-150*2e-150))/(2*1e-150)",
+          "Entered (QE:1): ((-1)*3e-150-sqrt((3e-150)^2-4*1e-150*2e-150))/(2*1e-150)"}},
+        // 2c beyond the range, but no root text holds it.
+        {"-0.01", "1e153", "1e308", ", -6.18034e+154, 1.618034e+155",
+         {"Entered (QE:1): ((-1)*1e153+sqrt((1e153)^2-4*-0.01*1e308))/(2*-0.01)",
+          "Entered (QE:1): ((-1)*1e153-sqrt((1e153)^2-4*-0.01*1e308))/(2*-0.01)"}},
+        {"1e150", "3e150", "2e150", ", -1, -2",
+         {"Entered (QE:1): ((-1)*3e150+sqrt((3e150)^2-4*1e150*2e150))/(2*1e150)",
+          "Entered (QE:1): ((-1)*3e150-sqrt((3e150)^2-4*1e150*2e150))/(2*1e150)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(("a '" + c.a + "' b '" + c.b + "' c '" + c.c + "'").toStdString());
+        solveQuadratic(c.a, c.b, c.c);
+        EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):" + c.line);
+        const QStringList lines = log->lines();
+        ASSERT_EQ(lines.size(), 4) << lines.join("|").toStdString();
+        EXPECT_EQ(lines[0].toStdString(), c.entered[0].toStdString());
+        EXPECT_EQ(lines[2].toStdString(), c.entered[1].toStdString());
+    }
+}
+
 // Roots of a x^2 + b x + c = 0 to long-double precision, in the solver's
 // order: (-b + sqrt(D)) / 2a first. Complex roots as real and imaginary part.
 struct ReferenceRoots {
@@ -309,6 +375,54 @@ TEST_F(SolverTest, QuadraticRootsAgreeWithALongDoubleReference)
     // The table holds plenty of quadratics whose small root cancels badly.
     EXPECT_GT(farApart[0], 50);
     EXPECT_GT(farApart[1], 50);
+}
+
+TEST_F(SolverTest, QuadraticRootsBeyondTheRangeOfTheSquaresAgreeWithALongDoubleReference)
+{
+    // The reference squares in long double, which must reach beyond a double.
+    if (std::numeric_limits<long double>::max_exponent <= std::numeric_limits<double>::max_exponent)
+        GTEST_SKIP() << "long double has the range of a double here";
+    w->scibutton1->setValue(true);
+    std::mt19937_64 gen(20240927);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto sign = [&] { return unit(gen) < 0.5 ? -1.0 : 1.0; };
+    const auto magnitude = [&](double lo, double hi) { return std::pow(10.0, lo + (hi - lo) * unit(gen)); };
+    const auto text = [](double v) { return QString::number(v, 'g', 17); };
+    static const QRegularExpression complexRoot(R"(^([+-]?[0-9.]+e[+-][0-9]+)([+-][0-9.]+e[+-][0-9]+)i$)");
+
+    // Quadratics of moderate roots whose coefficients are all huge or all
+    // tiny, so that b^2 or 4ac leaves the range of a double.
+    int cases = 0;
+    while (cases < 200) {
+        const double a0 = sign() * magnitude(-3, 3), b0 = sign() * magnitude(-3, 3);
+        const double ratio = magnitude(-4, 12);
+        const double acSign = sign();
+        if (acSign > 0 && ratio > 2.0 / 3 && ratio < 2)
+            continue;
+        const double c0 = acSign * (a0 > 0 ? 1 : -1) * b0 * b0 / (4 * std::fabs(a0) * ratio);
+        const double scale = std::pow(10.0, sign() * (160 + 120 * unit(gen)));
+        const double a = a0 * scale, b = b0 * scale, c = c0 * scale;
+        const long double B2 = (long double)b * b, AC4 = std::fabs(4.0L * a * c);
+        const long double larger = std::max(B2, AC4);
+        ASSERT_TRUE(larger > std::numeric_limits<double>::max() || larger < std::numeric_limits<double>::min());
+        ++cases;
+
+        SCOPED_TRACE(("a " + text(a) + " b " + text(b) + " c " + text(c)).toStdString());
+        solveQuadratic(text(a), text(b), text(c));
+        const QStringList roots = w->EditField9->Text().split(", ").mid(1);
+        ASSERT_EQ(roots.size(), 2) << w->EditField9->Text().toStdString();
+        const ReferenceRoots ref = referenceRoots(a, b, c);
+        if (ref.complex) {
+            const QRegularExpressionMatch m1 = complexRoot.match(roots[0]), m2 = complexRoot.match(roots[1]);
+            ASSERT_TRUE(m1.hasMatch() && m2.hasMatch()) << w->EditField9->Text().toStdString();
+            EXPECT_TRUE(agreesToTheDigitsShown(m1.captured(1), ref.r1));
+            EXPECT_TRUE(agreesToTheDigitsShown(m1.captured(2), ref.r2));
+            EXPECT_TRUE(agreesToTheDigitsShown(m2.captured(2), -ref.r2));
+        } else {
+            EXPECT_TRUE(agreesToTheDigitsShown(roots[0], ref.r1));
+            EXPECT_TRUE(agreesToTheDigitsShown(roots[1], ref.r2));
+        }
+    }
 }
 
 TEST_F(SolverTest, QuadraticAnswerLineGrowsUntilACoefficientChanges)

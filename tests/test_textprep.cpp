@@ -54,20 +54,26 @@ TEST(TextPrep, CleaningRemovesBlanksCommasAndMakesPowersOfTen)
     }
 }
 
+// The number a conversion reads in a text as written.
+QString leadingNumberOf(const QString &written, bool purge = false)
+{
+    return leadingNumber(cleanText(written, purge));
+}
+
 TEST(TextPrep, LeadingNumberKeepsEveryDigit)
 {
-    EXPECT_EQ(leadingNumber("1234.5ft"), "1234.5");
-    EXPECT_EQ(leadingNumber("5ft"), "5");
-    EXPECT_EQ(leadingNumber("ft"), "0");
-    EXPECT_EQ(leadingNumber("-40"), "-40");
-    EXPECT_EQ(leadingNumber("0.1"), "0.1");
+    EXPECT_EQ(leadingNumberOf("1234.5ft"), "1234.5");
+    EXPECT_EQ(leadingNumberOf("5ft"), "5");
+    EXPECT_EQ(leadingNumberOf("ft"), "0");
+    EXPECT_EQ(leadingNumberOf("-40"), "-40");
+    EXPECT_EQ(leadingNumberOf("0.1"), "0.1");
     // Str would cut these to seven digits before they are converted.
-    EXPECT_EQ(leadingNumber("123456789.123"), "123456789.123");
-    EXPECT_EQ(leadingNumber("1.2345678901e-20kg"), "1.2345678901e-20");
+    EXPECT_EQ(leadingNumberOf("123456789.123"), "123456789.123");
+    EXPECT_EQ(leadingNumberOf("1.2345678901e-20kg"), "1.2345678901e-20");
     // Too large for a double: an expression that evaluates to infinity, never
     // a name the engine would not know.
-    EXPECT_EQ(leadingNumber("1e999"), "(1/0)");
-    EXPECT_EQ(leadingNumber("-1e999"), "(-1/0)");
+    EXPECT_EQ(leadingNumberOf("1e999"), "(1/0)");
+    EXPECT_EQ(leadingNumberOf("-1e999"), "(-1/0)");
 }
 
 TEST(TextPrep, LeadingNumberReadsTheNumbersPrintedWithoutDigits)
@@ -77,17 +83,56 @@ TEST(TextPrep, LeadingNumberReadsTheNumbersPrintedWithoutDigits)
     const struct {
         QString in, number;
     } cases[] = {
-        {"INFft", "(1/0)"},
+        {"INF ft", "(1/0)"},
         {"INF", "(1/0)"},
-        {"-INFm", "(-1/0)"},
-        {"\tINFft", "(1/0)"},
-        {"NANft", "(0/0)"},
-        {"1e400ft", "(1/0)"},
-        {"5INFft", "5"},
+        {"-INF m", "(-1/0)"},
+        {"\tINF ft", "(1/0)"},
+        {"NAN ft", "(0/0)"},
+        {"1e400 ft", "(1/0)"},
+        {"5INF ft", "5"},
         {"ft", "0"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(leadingNumber(c.in), c.number) << c.in.toStdString();
+        EXPECT_EQ(leadingNumberOf(c.in), c.number) << c.in.toStdString();
+}
+
+TEST(TextPrep, PrintedNumberWordsReadOnlyAsWholeWords)
+{
+    // A word that only begins with INF or NAN is no number: Val reads 0 for
+    // it, as for any text that begins with no number. The word ends where a
+    // blank or any other character that is no letter, digit or "_" follows.
+    const struct {
+        QString in;
+        bool purge;
+        QString number;
+    } cases[] = {
+        {"INFO ft", false, "0"},
+        {"NANO ft", false, "0"},
+        {"INFO", false, "0"},
+        {"-INFO m", false, "0"},
+        {"INFINITY", false, "0"},
+        {"INF2 ft", false, "0"},
+        {"INF_x", false, "0"},
+        {"NANoseconds", false, "0"},
+        // Letters joined only once the blanks are gone.
+        {"IN F ft", false, "0"},
+        {"INFft", false, "0"},
+        // Whole words, however the text goes on.
+        {" INF ft", false, "(1/0)"},
+        {",INF ft", false, "(1/0)"},
+        {"INF\tft", false, "(1/0)"},
+        {"INF/s", false, "(1/0)"},
+        {"INF,5 ft", false, "(1/0)"},
+        {"-INF", false, "(-1/0)"},
+        {"NAN", false, "(0/0)"},
+        {"NAN/s", false, "(0/0)"},
+        // The typographic minus counts as "-" where Purge Pretty makes it one.
+        {kMinus + "INF m", true, "(-1/0)"},
+        {kMinus + "INF m", false, "0"},
+        {"INF~O ft", true, "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(leadingNumberOf(c.in, c.purge), c.number) << c.in.toStdString() << " purge " << c.purge;
 }
 
 TEST(TextPrep, ShownNumberReadsAsTheRunnerPrints)
@@ -101,7 +146,7 @@ TEST(TextPrep, ShownNumberReadsAsTheRunnerPrints)
         {"0", "0"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(shownNumberText(leadingNumber(c.in)), c.shown) << c.in.toStdString();
+        EXPECT_EQ(shownNumberText(leadingNumberOf(c.in)), c.shown) << c.in.toStdString();
     // A text that is no number text stays as it is.
     EXPECT_EQ(shownNumberText("FF"), "FF");
 }

@@ -124,7 +124,7 @@ void checkPreparation(const QString &text)
             }
     }
     vx::textprep::smartParse(text);
-    vx::textprep::leadingNumber(text);
+    vx::textprep::leadingNumber(vx::textprep::cleanText(text, true));
 }
 
 // The input as a formula and its values, each value made long: prepared once
