@@ -6,6 +6,7 @@
 
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 
 namespace vx {
 
@@ -152,6 +153,22 @@ void TextArea::AppendText(const QString &t)
         return;
     }
     insertAtEnd(s);
+}
+
+void TextArea::InsertText(const QString &t)
+{
+    const QString s = withNewlines(t);
+    // The text joins the line where the selection starts, with what follows
+    // the selection on its last line: that whole line is laid out.
+    const QTextCursor c = textCursor();
+    const QTextBlock first = document()->findBlock(c.selectionStart());
+    const QTextBlock last = document()->findBlock(c.selectionEnd());
+    m_lastLine = c.selectionStart() - first.position();
+    noteLines(s, false);
+    m_lastLine += last.position() + last.length() - 1 - c.selectionEnd();
+    noteLines({}, false);
+    insertPlainText(s);
+    m_lastLine = document()->lastBlock().length() - 1;
 }
 
 void TextArea::setHoldWhileOffScreen(bool hold)
