@@ -2,6 +2,7 @@
 // is there, over the program's real data file.
 #include "timing.h"
 #include "fakes.h"
+#include "peakmemory.h"
 #include "platform/plainxml.h"
 #include "shell/window1.h"
 #include "window_harness.h"
@@ -288,23 +289,6 @@ QByteArray manyRecords(int n, int valueLength)
         x += "<Category editable=\"y\">\r<Key>speed of thing " + QByteArray::number(i) + "</Key>\r<Value>" +
              QByteArray(valueLength, 'v') + " &amp; " + QByteArray::number(i) + "</Value>\r</Category>\r";
     return x + "</PhysicalData>\r\n";
-}
-
-// The peak of the process's resident memory, in kB, since it was last reset.
-long peakKb()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-bool resetPeak()
-{
-    QFile refs("/proc/self/clear_refs");
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 } // namespace
