@@ -97,6 +97,11 @@ void TextArea::setText(const QString &t)
         return;
     if (s.size() > current.size() && s.startsWith(current)) {
         AppendText(s.mid(current.size()));
+    } else if (m_longLines) {
+        // The text that goes has a line too long to wrap at words: it goes
+        // before the wrapping changes, which would lay it out again.
+        setPlainText(s);
+        noteLines(s, true);
     } else {
         noteLines(s, true);
         setPlainText(s);
