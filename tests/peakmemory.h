@@ -3,6 +3,7 @@
 // little more than its answer.
 #include <QByteArray>
 #include <QFile>
+#include <malloc.h>
 
 namespace velarnix_test {
 
@@ -18,9 +19,12 @@ inline long peakKb()
     return -1;
 }
 
-// Starts the peak afresh from what is resident now.
+// Starts the peak afresh from what is resident now. Freed memory is handed
+// back first: the test programs keep it for reuse, and work that took it
+// again would not raise the peak.
 inline bool resetPeak()
 {
+    malloc_trim(0);
     QFile refs("/proc/self/clear_refs");
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }

@@ -375,6 +375,26 @@ TEST_F(PhysicalTest, ASearchHoldsLittleMoreThanItsAnswer)
     EXPECT_LT(peakKb() - before, size / 1024 / 8);
 }
 
+// A long term without a letter costs about what a term of one character
+// does: whether case matters to it is found out once per search, not for
+// every record. No key holds the long terms.
+TEST_F(PhysicalTest, ALongTermWithoutLettersCostsWhatAShortOneDoes)
+{
+    writeDataFile(box, "physicaldata.txt", manyRecords(5'000, 20));
+    for (const QChar c : {QChar(u'.'), QChar(u'7'), QChar(u'-'), QChar(u'\0')}) {
+        for (const bool smart : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.unicode()) + (smart ? " smart" : " literal"));
+            const QString term(50'000, c);
+            QString found = "?";
+            const auto a = velarnix_timing::against(
+                [&] { return velarnix_timing::sampleOnce(nullptr, [&] { found = search(term, smart); }); },
+                [&] { return velarnix_timing::sampleOnce(nullptr, [&] { search(QString(c), smart); }); });
+            EXPECT_EQ(found, "");
+            EXPECT_LE(a.ratio(), 8.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
+        }
+    }
+}
+
 // A search that every record answers costs in proportion to the file, not
 // to the square of its records: within 8 times reading the file and
 // splitting it into its lines (about as much here).
