@@ -46,10 +46,11 @@ void Window1::PushButton38_Action()
 }
 
 // "pa": the clipboard's text goes in at the insertion point, replacing a
-// selection, as the Paste command puts it there.
+// selection, as the Paste command puts it there. The field itself puts it
+// in, so that a line too long to wrap at words is wrapped anywhere.
 void Window1::PushButton39_Action()
 {
-    EditField4->insertPlainText(ReplaceLineEndings(Services::get().clipboardText(), EndOfLine()));
+    EditField4->InsertText(ReplaceLineEndings(Services::get().clipboardText(), EndOfLine()));
 }
 
 } // namespace vx

@@ -87,6 +87,9 @@ public:
     // Adds `t` at the end, at a cost that depends on `t` alone; the insertion
     // point, the selection and the scrolled position stay where they were.
     void AppendText(const QString &t);
+    // Puts `t` in at the insertion point, replacing a selection, as the Paste
+    // command does; for an area the user edits, neither held nor hidden.
+    void InsertText(const QString &t);
     // For an area that only the program writes to and only reads through
     // Text(): it keeps its text as given, and text appended while the area is
     // not on screen waits outside its document, laid out once the area is.

@@ -132,9 +132,10 @@ bool isAscii(QStringView s)
 // the given case sensitivity, or -1. For the case-blind search of an ASCII
 // text (every text the program itself searches for) a plain loop finds the
 // same places several times faster, which counts on texts of megabytes.
-qsizetype indexOfText(QStringView s, qsizetype from, QStringView find, Qt::CaseSensitivity cs)
+// `asciiFind` says whether `find` is all ASCII.
+qsizetype indexOfText(QStringView s, qsizetype from, QStringView find, Qt::CaseSensitivity cs, bool asciiFind)
 {
-    if (cs == Qt::CaseSensitive || find.isEmpty() || !isAscii(find))
+    if (cs == Qt::CaseSensitive || find.isEmpty() || !asciiFind)
         return s.indexOf(find, from, cs);
     const qsizetype m = find.size();
     const char16_t first = folded(find[0].unicode());
@@ -153,26 +154,34 @@ qsizetype indexOfText(QStringView s, qsizetype from, QStringView find, Qt::CaseS
 
 } // namespace
 
-int InStr(const QString &s, const QString &find) { return InStr(1, s, find); }
+TextFinder::TextFinder(const QString &find)
+    : m_find(find), m_cs(sensitivityFor(find)), m_ascii(isAscii(find))
+{
+}
 
-int InStr(int start, const QString &s, const QString &find)
+int TextFinder::in(const QString &s, int start) const
 {
     // An empty text is found nowhere, so "contains" tests with it stay false.
-    if (find.isEmpty())
+    if (m_find.isEmpty())
         return 0;
     if (start < 1)
         start = 1;
     if (start > s.size())
         return 0;
-    return int(indexOfText(s, start - 1, find, sensitivityFor(find))) + 1;
+    return int(indexOfText(s, start - 1, m_find, m_cs, m_ascii)) + 1;
 }
+
+int InStr(const QString &s, const QString &find) { return InStr(1, s, find); }
+
+int InStr(int start, const QString &s, const QString &find) { return TextFinder(find).in(s, start); }
 
 QString ReplaceAll(const QString &s, const QString &find, const QString &with)
 {
     if (find.isEmpty())
         return s;
     const Qt::CaseSensitivity cs = sensitivityFor(find);
-    qsizetype at = indexOfText(s, 0, find, cs);
+    const bool ascii = isAscii(find);
+    qsizetype at = indexOfText(s, 0, find, cs, ascii);
     if (at < 0)
         return s;
     // Left to right, each piece copied once, however many occurrences a long
@@ -180,7 +189,7 @@ QString ReplaceAll(const QString &s, const QString &find, const QString &with)
     // is counted first, so a long text is never copied again to grow.
     qsizetype size = s.size();
     if (with.size() > find.size()) {
-        for (qsizetype k = at; k >= 0; k = indexOfText(s, k + find.size(), find, cs))
+        for (qsizetype k = at; k >= 0; k = indexOfText(s, k + find.size(), find, cs, ascii))
             size += with.size() - find.size();
     }
     TextWriter out(size);
@@ -189,7 +198,7 @@ QString ReplaceAll(const QString &s, const QString &find, const QString &with)
         out.put(QStringView(s).mid(done, at - done));
         out.put(with);
         done = at + find.size();
-        at = indexOfText(s, done, find, cs);
+        at = indexOfText(s, done, find, cs, ascii);
     }
     out.put(QStringView(s).mid(done));
     return out.take();

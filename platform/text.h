@@ -21,6 +21,19 @@ int CountFields(const QString &s, const QString &sep);
 // Position (from 1) of find in s, searching from start (from 1); 0 when absent.
 int InStr(const QString &s, const QString &find);
 int InStr(int start, const QString &s, const QString &find);
+// A text looked for in many texts, as InStr looks for it; what the search
+// needs to know of the text itself is worked out once, not for every text.
+class TextFinder {
+public:
+    explicit TextFinder(const QString &find);
+    // As InStr(start, s, find).
+    int in(const QString &s, int start = 1) const;
+
+private:
+    QString m_find;
+    Qt::CaseSensitivity m_cs;
+    bool m_ascii;
+};
 // Replaces every occurrence of find, ignoring case.
 QString ReplaceAll(const QString &s, const QString &find, const QString &with);
 // Replaces the first occurrence of find, ignoring case.

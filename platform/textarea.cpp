@@ -6,6 +6,7 @@
 
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTextBlock>
 
 namespace vx {
 
@@ -96,6 +97,11 @@ void TextArea::setText(const QString &t)
         return;
     if (s.size() > current.size() && s.startsWith(current)) {
         AppendText(s.mid(current.size()));
+    } else if (m_longLines) {
+        // The text that goes has a line too long to wrap at words: it goes
+        // before the wrapping changes, which would lay it out again.
+        setPlainText(s);
+        noteLines(s, true);
     } else {
         noteLines(s, true);
         setPlainText(s);
@@ -152,6 +158,22 @@ void TextArea::AppendText(const QString &t)
         return;
     }
     insertAtEnd(s);
+}
+
+void TextArea::InsertText(const QString &t)
+{
+    const QString s = withNewlines(t);
+    // The text joins the line where the selection starts, with what follows
+    // the selection on its last line: that whole line is laid out.
+    const QTextCursor c = textCursor();
+    const QTextBlock first = document()->findBlock(c.selectionStart());
+    const QTextBlock last = document()->findBlock(c.selectionEnd());
+    m_lastLine = c.selectionStart() - first.position();
+    noteLines(s, false);
+    m_lastLine += last.position() + last.length() - 1 - c.selectionEnd();
+    noteLines({}, false);
+    insertPlainText(s);
+    m_lastLine = document()->lastBlock().length() - 1;
 }
 
 void TextArea::setHoldWhileOffScreen(bool hold)

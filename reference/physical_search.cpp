@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 namespace vx {
 namespace {
@@ -23,31 +24,41 @@ struct Record {
     QString value; // the same of its first Value
 };
 
-// Literal: the key holds the whole term. Smart: that, or the key holds every
-// blank-separated piece of the term (`pieces`), anywhere and in any order. A
-// term with nothing in it finds nothing.
-bool matches(const QString &key, const QString &term, const QStringList *pieces)
-{
-    if (InStr(key, term) > 0)
-        return true;
-    if (!pieces)
-        return false;
-    bool any = false;
-    for (const QString &piece : *pieces) {
-        if (piece.isEmpty())
-            continue;
-        if (InStr(key, piece) == 0)
-            return false;
-        any = true;
+// What a record's key is matched against. Literal: the key holds the whole
+// term. Smart: that, or the key holds every blank-separated piece of the term,
+// anywhere and in any order. A term with nothing in it finds nothing. The
+// term and its pieces are prepared once for the search, not for each record.
+struct Match {
+    TextFinder term;
+    bool smart;
+    std::vector<TextFinder> pieces; // the pieces that are not empty
+
+    Match(const QString &s, bool smartSearch) : term(s), smart(smartSearch)
+    {
+        if (smart)
+            for (const QString &piece : Split(s, " "))
+                if (!piece.isEmpty())
+                    pieces.emplace_back(piece);
     }
-    return any;
-}
+
+    bool operator()(const QString &key) const
+    {
+        if (term.in(key) > 0)
+            return true;
+        if (!smart || pieces.empty())
+            return false;
+        for (const TextFinder &piece : pieces)
+            if (piece.in(key) == 0)
+                return false;
+        return true;
+    }
+};
 
 // The answer of a search, built as the records are read: a result line for
 // each record that the term matches.
 struct Hits {
     const QString &term;
-    const QStringList *pieces; // of the term, for a smart search
+    const Match &matches;
     QString tag;               // "(" + the mode's number + "-"
     bool termFirst;            // the term leads the first line
     QString found;
@@ -55,7 +66,7 @@ struct Hits {
     void restart() { found.clear(); }
     void take(qsizetype index, Record &&record)
     {
-        if (!matches(record.key, term, pieces))
+        if (!matches(record.key))
             return;
         const bool first = termFirst && found.isEmpty();
         found += EndOfLine();
@@ -165,9 +176,8 @@ void Window1::physical(const QString &s)
         reportNoData(*this, kMissing);
         return;
     }
-    const bool smart = RadioButton5->Value();
-    const QStringList pieces = smart ? Split(s, " ") : QStringList();
-    Hits hits{s, smart ? &pieces : nullptr, QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-",
+    const Match match(s, RadioButton5->Value());
+    Hits hits{s, match, QStringLiteral("(") + Str(BevelButton1->MenuValue()) + "-",
               EditField1->Text().isEmpty(), {}};
     // The reader itself takes every line ending in the file as a line feed.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly) || !readRecords(file, hits)) {

@@ -22,7 +22,8 @@ void apply(Window1 &w, const QString &record);
 bool write(const QString &record, QString *error);
 // The record as the window's opening uses it: the first line of the text
 // that `in` gives, up to the end of its eighth field (what follows that field
-// is ignored, and is not read).
+// is ignored, and is not read). A field longer than the restore reads of it
+// comes back short, meaning the same to it.
 QString readRecord(QIODevice &in);
 // The record of the file; false when there is no file or it cannot be read.
 bool read(QString *record);

@@ -1,9 +1,11 @@
 // The calculator keypad: the keys that add their text, "de", "pa" and
 // "clear", on the opened main window.
 #include "datafixtures.h"
+#include "timing.h"
 #include "window_harness.h"
 
 #include <QTextCursor>
+#include <functional>
 
 using namespace vx;
 using velarnix_test::OpeningTest;
@@ -139,6 +141,46 @@ TEST_F(KeypadTest, PaPastesAtTheInsertionPoint)
         EXPECT_EQ(w->EditField4->Text(), c.text);
         EXPECT_EQ(cursor(), c.cursorAfter);
         EXPECT_EQ(box.services.clipboard, c.clipboard);
+    }
+}
+
+// "pa" with a long line that has no blank, on the Calculate page in view,
+// costs about what setting the same text into the field does, and so does
+// "clear" after it: the field wraps such a line anywhere, where wrapping it
+// at words would take minutes (the square of the line's length).
+TEST_F(KeypadTest, ALongLineCostsWhatSettingTheTextDoes)
+{
+    w->show();
+    w->ImageWell1_MouseDown(5, 5);
+    w->TabPanel2->setValue(1);
+    ASSERT_TRUE(w->EditField4->isOnScreen());
+    QString text;
+    while (text.size() < 3'000'000)
+        text += "1+";
+    text += "1";
+    box.services.clipboard = text;
+    const auto set = [&](const QString &t) { return [&, t] { w->EditField4->setText(t); }; };
+    struct Case {
+        const char *name;
+        std::function<void()> before;
+        int key;
+        QString after;
+    };
+    const QList<Case> cases = {
+        {"pa", set(QString()), 39, text},
+        {"clear after pa", [&] { set(QString())(); key(39)->Push(); }, 35, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool right = true;
+        const auto a = velarnix_timing::against(
+            [&] {
+                return velarnix_timing::sampleOnce(c.before, [&] { key(c.key)->Push(); },
+                                                   [&] { right = right && w->EditField4->Text() == c.after; });
+            },
+            [&] { return velarnix_timing::sampleOnce(set(QString()), set(text)); });
+        EXPECT_TRUE(right);
+        EXPECT_LE(a.ratio(), 10.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
     }
 }
 

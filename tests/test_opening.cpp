@@ -1,10 +1,13 @@
 // The main window's opening: the start-up block of the activity log, the
 // saved settings restored, and the state the window is left in.
 #include "datafixtures.h"
+#include "peakmemory.h"
+#include "platform/text.h"
 #include "shell/preferences.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <bit>
 
 using namespace vx;
 using velarnix_test::OpeningTest;
@@ -383,6 +386,126 @@ TEST(PreferencesRecord, IsReadNoFurtherThanItsEighthField)
     shorter.setData("True,False;False");
     ASSERT_TRUE(shorter.open(QIODevice::ReadOnly));
     EXPECT_EQ(preferences::readRecord(shorter), "True,False;False");
+}
+
+namespace {
+
+// What the restore makes of a field at a place of the record: for the four
+// pairs whether the field is empty and whether its first part is "True", for
+// the check boxes whether it is "True", for the choosers the number, bit for
+// bit (its sign, and infinity, included).
+QString ruleOf(int place, const QString &field)
+{
+    if (place < 4)
+        return field.isEmpty() ? "empty" : Same(NthField(field, ",", 1), "True") ? "first" : "second";
+    if (place < 6)
+        return Same(field, "True") ? "on" : "off";
+    return QString::number(std::bit_cast<quint64>(Val(field)), 16);
+}
+
+QString readFrom(const QByteArray &bytes)
+{
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    return preferences::readRecord(file);
+}
+
+} // namespace
+
+// A field is read no further than its rule needs, and means to the restore
+// what the whole field means, however long it is.
+TEST(PreferencesRecord, ALongFieldMeansWhatItMeansWhole)
+{
+    const QByteArray pad(3000, 'x');
+    const QByteArray zeros(3000, '0');
+    const QByteArray blanks(3000, ' ');
+    struct Case {
+        int place; // from 0
+        QByteArray field;
+    };
+    const QList<Case> cases = {
+        {0, "True," + pad},
+        {0, "tRUE," + pad},
+        {0, "True" + pad},
+        {0, pad + ",True"},
+        {0, "," + pad},
+        {0, " True," + pad},
+        {0, QByteArray(1000, '\xc3') + "True"},
+        {3, "\xe2\x80\x8bTrue," + pad},
+        {4, "True" + pad},
+        {4, "True" + blanks},
+        {5, pad},
+        {6, blanks + "3"},
+        {6, "\t" + blanks + "3;"},
+        {6, zeros + "3"},
+        {6, "-" + zeros},
+        {6, "3." + zeros},
+        {6, "3." + zeros + "1"},
+        {6, "2." + QByteArray(900, '5') + pad},
+        {6, "1" + zeros},
+        {6, "1" + zeros + "e-3000"},
+        {6, "0." + zeros + "5e3001"},
+        {6, "0." + zeros + "5e+" + zeros + "3001x"},
+        {6, "5e-" + zeros},
+        {6, "5e" + pad},
+        {6, "5e+" + blanks + "2"},
+        {6, "+" + zeros + "2.5" + pad},
+        {6, "." + blanks},
+        {6, "-" + blanks + "3"},
+        // Just past a halfway point between two doubles, far down the digits.
+        {6, "9007199254740993" + zeros + "1"},
+        {6, "9007199254740993" + zeros},
+        {6, "1e" + zeros + "400"},
+        {7, "&h" + zeros + "ff" + pad},
+        {7, "&B" + QByteArray(3000, '1')},
+        {7, "&o" + QByteArray(500, '7') + "8"},
+        {7, "&x" + zeros + "1"},
+        {7, blanks + "&" + blanks},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.place) + ": " + c.field.left(40).toStdString() + "... (" +
+                     std::to_string(c.field.size()) + " bytes)");
+        QByteArrayList before(c.place, "True,False");
+        const QStringList fields = readFrom(before.join(';') + (c.place ? ";" : "") + c.field + "\r\nTrue").split(';');
+        ASSERT_GT(fields.size(), c.place);
+        // A field that runs to a ";" ends there.
+        const QString whole = QString::fromUtf8(c.field.split(';').first());
+        EXPECT_EQ(ruleOf(c.place, fields[c.place]), ruleOf(c.place, whole));
+        EXPECT_LT(fields[c.place].size(), 1500);
+    }
+}
+
+// A record with a field of many megabytes costs little memory to read: what
+// is kept of the field, not the field.
+TEST(PreferencesRecord, AHugeFieldIsNotHeld)
+{
+    constexpr qsizetype size = 32 << 20;
+    const QByteArray tail = ";False,True;False,True;False,True;False;True;3;1";
+    struct Case {
+        const char *name;
+        QByteArray file;
+        QString record;
+    };
+    const QList<Case> cases = {
+        {"a first field of letters", QByteArray(size, 'x') + tail, QString(64, 'x') + tail},
+        {"a first field of commas", "True" + QByteArray(size, ',') + tail, "True" + QString(60, ',') + tail},
+        {"a number of megabytes", "True,False;False,True;False,True;False,True;False;True;" + QByteArray(size, '0') +
+                                      "3;1",
+         "True,False;False,True;False,True;False,True;False;True;0.3e1;1"},
+    };
+    ASSERT_TRUE(velarnix_test::resetPeak()) << "the peak of the resident memory cannot be reset";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QBuffer file;
+        file.setData(c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(velarnix_test::resetPeak());
+        const long before = velarnix_test::peakKb();
+        ASSERT_GT(before, 0);
+        EXPECT_EQ(preferences::readRecord(file), c.record);
+        EXPECT_LT(velarnix_test::peakKb() - before, size / 1024 / 8);
+    }
 }
 
 // ---- The saved-formula file, read at the opening and written at closing ----

@@ -2,6 +2,7 @@
 // is there, over the program's real data file.
 #include "timing.h"
 #include "fakes.h"
+#include "peakmemory.h"
 #include "platform/plainxml.h"
 #include "shell/window1.h"
 #include "window_harness.h"
@@ -290,23 +291,6 @@ QByteArray manyRecords(int n, int valueLength)
     return x + "</PhysicalData>\r\n";
 }
 
-// The peak of the process's resident memory, in kB, since it was last reset.
-long peakKb()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-bool resetPeak()
-{
-    QFile refs("/proc/self/clear_refs");
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-
 } // namespace
 
 // Taken in two pieces, cut anywhere, a text gives the tokens that the whole
@@ -389,6 +373,26 @@ TEST_F(PhysicalTest, ASearchHoldsLittleMoreThanItsAnswer)
     ASSERT_GT(before, 0);
     EXPECT_EQ(records(search("quasar", false)), std::vector<int>{1999});
     EXPECT_LT(peakKb() - before, size / 1024 / 8);
+}
+
+// A long term without a letter costs about what a term of one character
+// does: whether case matters to it is found out once per search, not for
+// every record. No key holds the long terms.
+TEST_F(PhysicalTest, ALongTermWithoutLettersCostsWhatAShortOneDoes)
+{
+    writeDataFile(box, "physicaldata.txt", manyRecords(5'000, 20));
+    for (const QChar c : {QChar(u'.'), QChar(u'7'), QChar(u'-'), QChar(u'\0')}) {
+        for (const bool smart : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.unicode()) + (smart ? " smart" : " literal"));
+            const QString term(50'000, c);
+            QString found = "?";
+            const auto a = velarnix_timing::against(
+                [&] { return velarnix_timing::sampleOnce(nullptr, [&] { found = search(term, smart); }); },
+                [&] { return velarnix_timing::sampleOnce(nullptr, [&] { search(QString(c), smart); }); });
+            EXPECT_EQ(found, "");
+            EXPECT_LE(a.ratio(), 8.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
+        }
+    }
 }
 
 // A search that every record answers costs in proportion to the file, not

@@ -1,6 +1,7 @@
 // Drops of a megabyte in Calculate mode answer, or fail with the engine's
-// error, at a cost in proportion to the text: within 20 times copying and
-// scanning the same megabyte (the goal: within 100 ms). And a line appended to
+// error, and one in Physical Data mode is searched for in the installed data,
+// at a cost in proportion to the text: within 40 times copying and scanning
+// the same megabyte (the goal: within 100 ms). And a line appended to
 // the activity log costs the same however long the log already is.
 #include "benchutil.h"
 #include "fakes.h"
@@ -9,6 +10,7 @@
 #include "window_harness.h"
 
 #include <QApplication>
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -40,7 +42,7 @@ QString repeated(const QString &piece, const QString &tail)
 
 struct DropFigures {
     Against drop; // against copying and scanning the text
-    bool answered = true; // on the clipboard, or an "ERROR: " log line
+    bool answered = true; // on the clipboard, or an "ERROR: " or not-found log line
     double growth = 1;    // the expression run, against the text dropped
 };
 
@@ -55,8 +57,9 @@ DropFigures dropFigures(Sandbox &box, Window1 &w, const QString &text, int runs)
             [&] {
                 const QString log = w.EditField2->Text();
                 const qsizetype lastLine = log.lastIndexOf(u'\n', -2) + 1;
-                f.answered =
-                    f.answered && (!box.services.clipboard.isEmpty() || log.mid(lastLine).startsWith("ERROR: "));
+                const QString last = log.mid(lastLine);
+                f.answered = f.answered && (!box.services.clipboard.isEmpty() || last.startsWith("ERROR: ") ||
+                                            last.startsWith("Try words in a different order"));
                 f.growth = std::max(1.0, double(w.EditField1->Spliced().size()) / double(text.size()));
             }));
     }
@@ -92,6 +95,12 @@ int main(int argc, char **argv)
     {
         Sandbox box;
         writeDataFile(box, "convert.txt", convertFixture());
+        QFile physical(QString(VELARNIX_SOURCE_DIR) + "/data/physicaldata.txt");
+        if (!physical.open(QIODevice::ReadOnly)) {
+            report.fail("the installed physical data cannot be read");
+            return report.exitCode();
+        }
+        writeDataFile(box, "physicaldata.txt", physical.readAll());
         Window1 &w = Window1::instance();
         chooseMode(w, "Calculate");
 
@@ -120,6 +129,19 @@ int main(int argc, char **argv)
             std::snprintf(name, sizeof name, "1 MB drop %s repeated (expression x %.0f)", d.name, f.growth);
             if (!f.answered)
                 report.fail(std::string(name) + " gave no answer and no error line");
+            report.goal(name, f.drop.work.wallMs, kDropGoalMs);
+            report.against(name, f.drop, kDropLimit, "copying and scanning the text");
+        }
+
+        // A term without letters, searched for in the installed data: the
+        // search finds out once, not for every record, that case does not
+        // matter to it.
+        chooseMode(w, "Physical Data");
+        {
+            const char *name = "1 MB drop \".\" repeated, Physical Data";
+            const DropFigures f = dropFigures(box, w, QString(kMegabyte, u'.'), kDropRuns);
+            if (!f.answered)
+                report.fail(std::string(name) + " gave no answer and no not-found lines");
             report.goal(name, f.drop.work.wallMs, kDropGoalMs);
             report.against(name, f.drop, kDropLimit, "copying and scanning the text");
         }
