@@ -30,10 +30,9 @@ struct Record {
 // term and its pieces are prepared once for the search, not for each record.
 struct Match {
     TextFinder term;
-    bool smart;
-    std::vector<TextFinder> pieces; // the pieces that are not empty
+    std::vector<TextFinder> pieces; // the pieces that are not empty; none when literal
 
-    Match(const QString &s, bool smartSearch) : term(s), smart(smartSearch)
+    Match(const QString &s, bool smart) : term(s)
     {
         if (smart)
             for (const QString &piece : Split(s, " "))
@@ -45,7 +44,7 @@ struct Match {
     {
         if (term.in(key) > 0)
             return true;
-        if (!smart || pieces.empty())
+        if (pieces.empty())
             return false;
         for (const TextFinder &piece : pieces)
             if (piece.in(key) == 0)

@@ -50,19 +50,20 @@ struct DropFigures {
 DropFigures dropFigures(Sandbox &box, Window1 &w, const QString &text, int runs)
 {
     DropFigures f;
-    for (int i = 0; i < runs; ++i) {
-        f.drop.floor.keepBest(copyAndScan(text));
-        f.drop.work.keepBest(sampleOnce(
-            [&] { box.services.clipboard.clear(); }, [&] { drop(w, text); },
-            [&] {
-                const QString log = w.EditField2->Text();
-                const qsizetype lastLine = log.lastIndexOf(u'\n', -2) + 1;
-                const QString last = log.mid(lastLine);
-                f.answered = f.answered && (!box.services.clipboard.isEmpty() || last.startsWith("ERROR: ") ||
-                                            last.startsWith("Try words in a different order"));
-                f.growth = std::max(1.0, double(w.EditField1->Spliced().size()) / double(text.size()));
-            }));
-    }
+    f.drop = against(
+        [&] {
+            return sampleOnce(
+                [&] { box.services.clipboard.clear(); }, [&] { drop(w, text); },
+                [&] {
+                    const QString log = w.EditField2->Text();
+                    const qsizetype lastLine = log.lastIndexOf(u'\n', -2) + 1;
+                    const QString last = log.mid(lastLine);
+                    f.answered = f.answered && (!box.services.clipboard.isEmpty() || last.startsWith("ERROR: ") ||
+                                                last.startsWith("Try words in a different order"));
+                    f.growth = std::max(1.0, double(w.EditField1->Spliced().size()) / double(text.size()));
+                });
+        },
+        [&] { return copyAndScan(text); }, runs);
     return f;
 }
 
