@@ -35,7 +35,8 @@ for bench in bench_drop bench_scale bench_bigdrop; do
 done
 # (-noreset: a start that met the display resetting would be refused.)
 xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash tests/bench/bench_startup.sh --goals \
-  "$build/tests/startwatch" "$build/tests/barewindow" "$build/bin/Velarnix" "$root" \
+  "$build/tests/startwatch" "$build/tests/barewindow" \
+  "$build/bin/Velarnix" "$build/lib/velarnix/libvelarnix_sound.so" "$build/Resources" "$root" \
   >>"$rows" 2>>"$work/errors" || status=1
 
 awk -F'\t' '

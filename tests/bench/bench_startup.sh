@@ -9,7 +9,7 @@
 # Run it on an X display of its own (under xvfb-run); each program is started
 # several times, alternately, and its quickest start counts.
 #
-#   bench_startup.sh [--goals] STARTWATCH BAREWINDOW VELARNIX SOURCE_DIR
+#   bench_startup.sh [--goals] STARTWATCH BAREWINDOW VELARNIX SOUND_MODULE RESOURCES SOURCE_DIR
 set -euo pipefail
 goals=false
 if [ "${1:-}" = --goals ]; then
@@ -18,12 +18,14 @@ if [ "${1:-}" = --goals ]; then
 fi
 startwatch=$1
 bare=$2
-velarnix=$3
-srcdir=$4
+srcdir=$6
 runs=5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A copy of the program in a folder of its own: it keeps its files beside it.
+source "$(dirname "$0")/../e2e/programcopy.sh"
+velarnix=$(copy_program "$3" "$4" "$5" "$work/app")
 
 # A home of its own, with the data files and the introduction already seen,
 # so the program opens straight onto the target.

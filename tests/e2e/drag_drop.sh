@@ -4,13 +4,15 @@
 # from another X11 program onto the target; the answers are read back from
 # the system clipboard with xclip, as any other program would paste them.
 #
-#   drag_drop.sh VELARNIX DRAGSOURCE SOURCE_DIR
+#   drag_drop.sh VELARNIX SOUND_MODULE RESOURCES DRAGSOURCE SOURCE_DIR
 set -euo pipefail
-velarnix=$1
-dragsource=$2
-srcdir=$3
+dragsource=$4
+srcdir=$5
 
 work=$(mktemp -d)
+source "$(dirname "$0")/programcopy.sh"
+# A copy of its own, so that the formulas saved below are never the user's.
+velarnix=$(copy_program "$1" "$2" "$3" "$work/app")
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -263,16 +265,8 @@ back_to_target
 
 # The calculator and its memory: keys clicked on the Calculate page give a
 # formula, "=" its answer on the clipboard; "m", "clear" and "mr" bring the
-# formula back. The saved-formula file lives beside the program, so one that
-# is there already is put aside for these steps and given back after them.
-memfile="$(dirname "$(readlink -f "$velarnix")")/VLmemory.txt"
-[ -e "$memfile" ] && mv "$memfile" "$work/VLmemory.kept"
-give_back_memory() {
-  rm -f "$memfile"
-  [ -e "$work/VLmemory.kept" ] && mv "$work/VLmemory.kept" "$memfile"
-  return 0
-}
-trap 'give_back_memory; cleanup' EXIT
+# formula back. The saved-formula file lives beside the program's copy.
+memfile="$(dirname "$velarnix")/VLmemory.txt"
 expand
 click_at 588 246 # clear: the solvers leave their last formula in the field
 click_at 405 151 # (
@@ -295,8 +289,6 @@ expect_clipboard '20 '
 [ "$(cat "$memfile")" = '(2+3)*4' ] || fail "the saved-formula file holds '$(cat "$memfile")'"
 echo "ok: m, clear, mr -> (2+3)*4 again"
 back_to_target
-give_back_memory
-trap cleanup EXIT
 
 # The expanded window's own way to ask: a term typed on the Search page and
 # "Search", then "More Instructions" on the Directions page; each answer is
