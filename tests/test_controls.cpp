@@ -225,15 +225,21 @@ TEST(Controls, TextAreaKeepsTextExactlyAndAppendsQuickly)
     // scanning it; half of that here), where laying the whole log out again
     // costs 25 times that.
     const QString log = longLog();
-    const double appends = velarnix_timing::bestTimes(
-                               velarnix_timing::kRuns, [&] { a.setText(log); },
-                               [&] {
-                                   for (int i = 0; i < 50; ++i)
-                                       a.setText(a.Text() + "Output:42 \n");
-                               })
-                               .cpuMs;
-    const double readings = 50 * velarnix_timing::copyAndScanMs(log);
-    EXPECT_LE(appends / readings, 3.0) << appends << " ms against " << readings << " ms";
+    const auto appends = velarnix_timing::against(
+        {"50 lines appended against reading the log back 50 times", 3.0},
+        [&] {
+            return velarnix_timing::sampleOnce([&] { a.setText(log); }, [&] {
+                for (int i = 0; i < 50; ++i)
+                    a.setText(a.Text() + "Output:42 \n");
+            });
+        },
+        [&] {
+            return velarnix_timing::sampleOnce(nullptr, [&] {
+                for (int i = 0; i < 50; ++i)
+                    velarnix_timing::copyAndScanOnce(log);
+            });
+        });
+    EXPECT_TRUE(appends.within()) << appends;
     EXPECT_TRUE(a.Text().endsWith("Output:42 \nOutput:42 \n"));
 }
 
@@ -256,16 +262,17 @@ TEST(Controls, TextAreaAppendIsSetTextOfTheWholeWithoutReadingIt)
     // as long.
     const auto thousandLines = [&](int logLines) {
         const QString log = longLog(logLines);
-        return velarnix_timing::bestTimes(
-            1, [&] { a.setText(log); },
+        return velarnix_timing::sampleOnce(
+            [&] { a.setText(log); },
             [&] {
                 for (int i = 0; i < 1000; ++i)
                     a.AppendText("Output:42 \n");
             },
             [&] { EXPECT_EQ(a.Text().size(), log.size() + 1000 * 11); });
     };
-    const velarnix_timing::Scaling s = velarnix_timing::scaling(1000, thousandLines);
-    EXPECT_LE(s.growth(), velarnix_timing::kFlatLimit) << s.large.cpuMs << " ms against " << s.small.cpuMs << " ms";
+    const velarnix_timing::Scaling s = velarnix_timing::scaling(
+        {"1,000 lines appended to 64,000 against to 1,000", velarnix_timing::kFlatLimit}, 1000, thousandLines);
+    EXPECT_TRUE(s.within()) << s;
 }
 
 // The activity log grows while the user reads it: a line added at the end
@@ -432,24 +439,22 @@ TEST(Controls, AreaWithAVeryLongLineShowsAtOnce)
         TextArea a(&host);
         a.setGeometry(0, 0, 207, 357);
         host.show();
-        const double ms = velarnix_timing::bestTimes(1, [&] { a.setText("Output:1 \n"); }, [&] {
-                              a.AppendText(text.left(5000));
-                              a.AppendText(text.mid(5000) + "\nOutput:2 \n");
-                              QCoreApplication::processEvents();
-                              a.viewport()->repaint();
-                          }).cpuMs;
+        const velarnix_timing::Times t = velarnix_timing::timeOnce([&] { a.setText("Output:1 \n"); }, [&] {
+            a.AppendText(text.left(5000));
+            a.AppendText(text.mid(5000) + "\nOutput:2 \n");
+            QCoreApplication::processEvents();
+            a.viewport()->repaint();
+        });
         mode = a.wordWrapMode();
         a.setText("Entered: 2 + 2\n");
         EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-        return ms;
+        return t;
     };
-    double longLine = std::numeric_limits<double>::max(), usual = longLine;
     QTextOption::WrapMode longMode{}, usualMode{};
-    for (int i = 0; i < velarnix_timing::kRuns; ++i) {
-        usual = std::min(usual, shown(lines, usualMode));
-        longLine = std::min(longLine, shown(line, longMode));
-    }
-    EXPECT_LE(longLine / usual, 20.0) << longLine << " ms against " << usual << " ms";
+    const auto a = velarnix_timing::against({"a line of 300,000 characters shown against as many in short lines", 20.0},
+                                            [&] { return shown(line, longMode); },
+                                            [&] { return shown(lines, usualMode); });
+    EXPECT_TRUE(a.within()) << a;
     EXPECT_EQ(longMode, QTextOption::WrapAnywhere);
     EXPECT_EQ(usualMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
 }

@@ -296,13 +296,15 @@ TEST_F(ConvertTablesTest, RepeatedNamesCostWhatDifferentNamesCost)
     constexpr int kCategories = 10000;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const auto a = velarnix_timing::against([&] { return loadTime(kCategories, c.name_of); },
+        const auto a = velarnix_timing::against({std::string("10,000 categories of ") + c.name, 8.0},
+                                                [&] { return loadTime(kCategories, c.name_of); },
                                                 [&] { return loadTime(kCategories, different); });
-        EXPECT_LE(a.ratio(), 8.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
+        EXPECT_TRUE(a.within()) << a;
     }
     const velarnix_timing::Scaling s =
-        velarnix_timing::scaling(150, [&](int n) { return loadTime(n, different); });
-    EXPECT_LE(s.growth(), velarnix_timing::kApartLimit) << s.large.cpuMs << " ms against " << s.small.cpuMs << " ms";
+        velarnix_timing::scaling({"9,600 categories of different names against 150", velarnix_timing::kApartLimit},
+                                 150, [&](int n) { return loadTime(n, different); });
+    EXPECT_TRUE(s.within()) << s;
 }
 
 // The file is read as UTF-8 whatever its declaration says; a malformed

@@ -338,12 +338,6 @@ QString xs(int n)
     return QString("x+").repeated(n - 1) + "x";
 }
 
-// The processor time of the best of three runs of `work`, each after `prepare`.
-double bestCpuMs(const std::function<void()> &prepare, const std::function<void()> &work)
-{
-    return velarnix_timing::bestTimes(velarnix_timing::kRuns, prepare, work).cpuMs;
-}
-
 class DropLongValue : public ::testing::Test {
 protected:
     void SetUp() override
@@ -486,29 +480,39 @@ TEST_F(DropLongValue, AFormulaMadeTooLongIsRefused)
     EXPECT_EQ(box.services.clipboard, "524289 ");
 }
 
-// A long value costs about what it costs in Calculate mode, whatever the
-// number of x that take it: answered, or refused at once. The margin is wide
-// for a busy machine; writing every copy out costs 17 to 176 times as much.
+// A long value costs about what the same text costs in Calculate mode,
+// whatever the number of x that take it: answered, or refused at once. Each
+// is held against copying and scanning the formula and the value, with a
+// limit some five times its figure here; writing every copy out costs 17 to
+// 176 times as much as the drop in Calculate mode.
 TEST_F(DropLongValue, ALongValueCostsWhatItCostsInCalculateMode)
 {
     const QString megabyte = sumOfOnes(1 << 20);
-    const double floor = bestCpuMs([&] { chooseMode(*w, "Calculate"); }, [&] { drop(*w, megabyte); });
     const struct {
-        const char *name;
+        const char *name, *mode;
         QString formula, value;
+        double limit;
     } cases[] = {
-        {"a megabyte for x", "x", megabyte},
-        {"a megabyte for 100 x", xs(100), megabyte},
-        {"2,000 digits for 20,001 x", xs(20'001), QString(2'000, u'7')},
+        {"a megabyte in Calculate mode", "Calculate", "", megabyte, 20},       // 4.2
+        {"a megabyte for x", "Evaluate", "x", megabyte, 20},                    // 4.5
+        {"a megabyte for 100 x", "Evaluate", xs(100), megabyte, 8},             // 1.1: refused
+        {"2,000 digits for 20,001 x", "Evaluate", xs(20'001), QString(2'000, u'7'), 60}, // 13.5
     };
     for (const auto &c : cases) {
-        const double ms = bestCpuMs(
+        const QString text = c.formula + c.value;
+        const auto a = velarnix_timing::against(
+            {c.name, c.limit},
             [&] {
-                chooseMode(*w, "Evaluate");
-                w->EditField4->setText(c.formula + ":");
+                return velarnix_timing::sampleOnce(
+                    [&] {
+                        chooseMode(*w, c.mode);
+                        if (!c.formula.isEmpty())
+                            w->EditField4->setText(c.formula + ":");
+                    },
+                    [&] { drop(*w, c.value); });
             },
-            [&] { drop(*w, c.value); });
-        EXPECT_LT(ms, 8 * floor) << c.name << ": " << ms << " ms against " << floor << " ms in Calculate mode";
+            [&] { return velarnix_timing::copyAndScan(text); });
+        EXPECT_TRUE(a.within()) << a;
     }
 }
 

@@ -374,12 +374,12 @@ TEST_F(EqualsTest, HugeTextsGiveAnErrorLineInLinearTime)
         const QStringList lines = logLines();
         ASSERT_EQ(lines.size(), 2);
         EXPECT_TRUE(lines.last().startsWith("ERROR: ")) << lines.last().left(80).toStdString();
-        const auto a = velarnix_timing::againstCopyAndScan(text, [&](const QString &s) {
-            w->EditField2->setText("");
-            press(s);
-        });
-        EXPECT_LE(a.ratio(), limit)
-            << text.left(20).toStdString() << ": " << a.work.cpuMs << " ms against " << a.floor.cpuMs;
+        const auto a = velarnix_timing::againstCopyAndScan({"= on " + text.left(20).toStdString(), limit}, text,
+                                                           [&](const QString &s) {
+                                                               w->EditField2->setText("");
+                                                               press(s);
+                                                           });
+        EXPECT_TRUE(a.within()) << a;
     }
 }
 

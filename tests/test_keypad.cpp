@@ -174,13 +174,14 @@ TEST_F(KeypadTest, ALongLineCostsWhatSettingTheTextDoes)
         SCOPED_TRACE(c.name);
         bool right = true;
         const auto a = velarnix_timing::against(
+            {c.name, 10.0},
             [&] {
                 return velarnix_timing::sampleOnce(c.before, [&] { key(c.key)->Push(); },
                                                    [&] { right = right && w->EditField4->Text() == c.after; });
             },
             [&] { return velarnix_timing::sampleOnce(set(QString()), set(text)); });
         EXPECT_TRUE(right);
-        EXPECT_LE(a.ratio(), 10.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
+        EXPECT_TRUE(a.within()) << a;
     }
 }
 

@@ -1,5 +1,6 @@
 // The physical-data search over a data file of the test's own and, when it
 // is there, over the program's real data file.
+#include "allocations.h"
 #include "timing.h"
 #include "fakes.h"
 #include "peakmemory.h"
@@ -387,10 +388,11 @@ TEST_F(PhysicalTest, ALongTermWithoutLettersCostsWhatAShortOneDoes)
             const QString term(50'000, c);
             QString found = "?";
             const auto a = velarnix_timing::against(
+                {"a term of 50,000 of one character", 8.0},
                 [&] { return velarnix_timing::sampleOnce(nullptr, [&] { found = search(term, smart); }); },
                 [&] { return velarnix_timing::sampleOnce(nullptr, [&] { search(QString(c), smart); }); });
             EXPECT_EQ(found, "");
-            EXPECT_LE(a.ratio(), 8.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
+            EXPECT_TRUE(a.within()) << a;
         }
     }
 }
@@ -409,6 +411,7 @@ TEST_F(PhysicalTest, SearchTimeGrowsWithTheRecords)
         writeDataFile(box, "physicaldata.txt", file + "</PhysicalData>");
         qsizetype lines = 0;
         const auto a = velarnix_timing::against(
+            {"a search answered by 240,000 records", 8.0},
             [&] {
                 return velarnix_timing::sampleOnce([&] { w->EditField1->setText(QString()); },
                                                    [&] { w->physical("speed"); },
@@ -418,6 +421,16 @@ TEST_F(PhysicalTest, SearchTimeGrowsWithTheRecords)
         EXPECT_EQ(lines, n);
         return a;
     };
-    const auto a = searchTime(60'000);
-    EXPECT_LE(a.ratio(), 8.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms";
+    const auto a = searchTime(240'000);
+    EXPECT_TRUE(a.within()) << a;
+
+    // The answer is built in proportion to its size: what the search asks of
+    // the allocator is at most 32 times the answer's bytes (7 here), where an
+    // answer grown by a fixed step asks for the square of its size over the
+    // step (150 times more, at a step of 64 KB).
+    w->EditField1->setText(QString());
+    const velarnix_test::AllocationCount count;
+    w->physical("speed");
+    const std::size_t answer = std::size_t(w->EditField1->Text().size()) * sizeof(QChar);
+    EXPECT_TRUE(count.within("bytes asked for a search, against its answer's", answer, 32));
 }

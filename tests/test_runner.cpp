@@ -239,12 +239,12 @@ TEST_F(RunnerTest, HugeExpressionsFailInLinearTime)
         ASSERT_EQ(lines.size(), 1);
         EXPECT_TRUE(lines.first().startsWith("ERROR: ")) << lines.first().toStdString();
         expectUndelivered();
-        const auto a = velarnix_timing::againstCopyAndScan(text, [&](const QString &s) {
-            w->EditField2->setText("");
-            run(s);
-        });
-        EXPECT_LE(a.ratio(), 2.0)
-            << text.left(20).toStdString() << ": " << a.work.cpuMs << " ms against " << a.floor.cpuMs;
+        const auto a = velarnix_timing::againstCopyAndScan({"running " + text.left(20).toStdString(), 2.0}, text,
+                                                           [&](const QString &s) {
+                                                               w->EditField2->setText("");
+                                                               run(s);
+                                                           });
+        EXPECT_TRUE(a.within()) << a;
     }
 }
 

@@ -1,6 +1,7 @@
 // The script engine: the three-line script of the expression runner, its
 // arithmetic, and its refusals with compile error numbers.
 #include "platform/scriptengine.h"
+#include "allocations.h"
 #include "platform/text.h"
 #include "timing.h"
 
@@ -285,21 +286,32 @@ TEST(ScriptEngine, HugeInputsAreRefusedInLinearTimeWithoutCrashing)
         const Event e = run(c.text);
         EXPECT_EQ(e.kind, Event::CompilerError) << c.what;
         EXPECT_EQ(e.number, c.number) << c.what;
-        const auto a = velarnix_timing::againstCopyAndScan(c.text, refuse);
-        EXPECT_LE(a.ratio(), 2.0) << c.what << ": " << a.work.cpuMs << " ms against " << a.floor.cpuMs;
+        const auto a = velarnix_timing::againstCopyAndScan({std::string(c.what) + " refused", 2.0}, c.text, refuse);
+        EXPECT_TRUE(a.within()) << a;
     }
 }
 
 // Run at a cost in proportion to the text: within 12 times copying and
-// scanning it (twice here).
+// scanning it (2.2 to 2.9 here). Four million terms, so that a step for every
+// term that copied what came before, as a buffer grown by a fixed step does,
+// would cost many times the limit. And what running it asks of the allocator
+// is in proportion to the text: at most 64 bytes for each byte of it (3 here),
+// where such a buffer asks for the square of the terms over the step.
 TEST(ScriptEngine, LongFlatExpressionsRunInLinearTime)
 {
-    const QString sum = "1" + QString("+1").repeated(500000);
-    const Event e = run(sum);
+    const QString sum = "1" + QString("+1").repeated(4'000'000);
+    Event e;
+    const auto a = velarnix_timing::against(
+        {"a sum of 4,000,001 ones", 12.0},
+        [&] { return velarnix_timing::sampleOnce(nullptr, [&] { e = run(sum); }); },
+        [&] { return velarnix_timing::copyAndScan(sum); });
     EXPECT_EQ(e.kind, Event::Print);
-    EXPECT_EQ(e.text, "500001");
-    const auto a = velarnix_timing::againstCopyAndScan(sum, [](const QString &s) { run(s); });
-    EXPECT_LE(a.ratio(), 12.0) << a.work.cpuMs << " ms against " << a.floor.cpuMs;
+    EXPECT_EQ(e.text, "4000001");
+    EXPECT_TRUE(a.within()) << a;
+
+    const velarnix_test::AllocationCount count;
+    run(sum);
+    EXPECT_TRUE(count.within("bytes asked for running the sum, against the text's", std::size_t(sum.size()) * sizeof(QChar), 64));
 }
 
 TEST(ScriptEngine, PrecompileReportsWithoutPrinting)

@@ -479,9 +479,9 @@ TEST(TextPrep, LongTextsArePreparedInLinearTime)
     const auto prepare = [](const QString &t) { return calcRewrite(cleanText(t, true).text, true, true).toString(); };
     for (const auto &[text, limit] : cases) {
         EXPECT_FALSE(prepare(text).isEmpty());
-        const auto a = velarnix_timing::againstCopyAndScan(text, [&](const QString &s) { prepare(s); });
-        EXPECT_LE(a.ratio(), limit)
-            << text.left(20).toStdString() << ": " << a.work.cpuMs << " ms against " << a.floor.cpuMs;
+        const auto a = velarnix_timing::againstCopyAndScan({"preparing " + text.left(20).toStdString(), limit}, text,
+                                                           [&](const QString &s) { prepare(s); });
+        EXPECT_TRUE(a.within()) << a;
     }
 }
 

@@ -12,14 +12,30 @@
 // other programs' turns, from samples of at least kMinSampleMs: short work is
 // repeated until it is that long, so no timer's grain ever turns a ratio into
 // a time. The work and its floor are sampled in turn, each keeping its best.
+//
+// A check that names its limit (Limit) measures its floor first and stops as
+// soon as the work is far past it: a sample kStop times past the limit is not
+// taken again, and a sample still running at kStop times the limit is cut
+// short by a watchdog that names the check and ends the test program, so
+// that work grown out of proportion fails by its check's name within moments
+// instead of running on for minutes. A check that ends prints its figure.
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <malloc.h>
+#include <pthread.h>
+#include <string>
+#include <thread>
 #include <time.h>
 
 namespace velarnix_timing {
@@ -38,12 +54,14 @@ struct Times {
     }
 };
 
-inline double threadCpuMs()
+inline double cpuMsOf(clockid_t clock)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
+
+inline double threadCpuMs() { return cpuMsOf(CLOCK_THREAD_CPUTIME_ID); }
 
 // Freed memory is kept for reuse, large blocks too, rather than handed back
 // to the system and asked for anew: the price of fresh pages, dear on a
@@ -68,6 +86,97 @@ constexpr double kFlatLimit = 8.0;
 // quadratic step costs some 4,096 times.
 constexpr int kApart = 64;
 constexpr double kApartLimit = 640.0;
+// A sample this many times past its check's limit ends the check: it is not
+// taken again, and one still running when it gets there is cut short.
+constexpr double kStop = 3.0;
+
+// What a check holds a figure to, and the check's name in what it prints.
+struct Limit {
+    std::string what;
+    double times = 0;
+};
+
+// The test running now, "Suite.Name", or empty outside a test.
+inline std::string currentTest()
+{
+    const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string();
+}
+
+// Prints a check's figure, and records it as a property of the test (in the
+// test's XML report) when a test is running.
+inline void reportFigure(const Limit &limit, double figure, const char *of, double workMs, double floorMs,
+                         bool stopped)
+{
+    std::printf("figure: %s: %.2f x %s (limit %g; %.2f ms against %.2f ms of processor time)%s\n",
+                limit.what.c_str(), figure, of, limit.times, workMs, floorMs,
+                stopped ? ", stopped: far past the limit" : "");
+    std::fflush(stdout);
+    if (!currentTest().empty()) {
+        std::string key;
+        for (const char c : limit.what)
+            key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        char value[32];
+        std::snprintf(value, sizeof value, "%.3f", figure);
+        ::testing::Test::RecordProperty(key, value);
+    }
+}
+
+// Watches the processor time of the thread that made it. While armed with a
+// budget, a sample that runs past it ends the program with the check's name:
+// the work cannot be stopped in the middle, and would otherwise run on.
+class Watchdog {
+public:
+    explicit Watchdog(const Limit &limit) : m_limit(limit)
+    {
+        pthread_getcpuclockid(pthread_self(), &m_clock);
+        m_thread = std::thread([this] { watch(); });
+    }
+    ~Watchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+
+    // Arms it for a sample of the work, whose floor took `floorMs` a run.
+    void arm(double floorMs)
+    {
+        m_floorMs = floorMs;
+        m_budgetMs = kStop * m_limit.times * std::max(floorMs, kMinSampleMs);
+        m_startMs = cpuMsOf(m_clock);
+        m_armed = true;
+    }
+    void disarm() { m_armed = false; }
+
+private:
+    void watch()
+    {
+        while (!m_done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!m_armed)
+                continue;
+            const double spent = cpuMsOf(m_clock) - m_startMs;
+            if (m_armed && spent > m_budgetMs) {
+                std::fprintf(stderr,
+                             "%s: %s: stopped: a sample of the work passed %.0f ms of processor time, %g times its "
+                             "limit of %g x a floor of %.2f ms\n",
+                             currentTest().c_str(), m_limit.what.c_str(), spent, kStop, m_limit.times,
+                             m_floorMs.load());
+                std::fflush(stderr);
+                std::fflush(stdout);
+                std::_Exit(1);
+            }
+        }
+    }
+
+    const Limit m_limit;
+    clockid_t m_clock{};
+    std::thread m_thread;
+    std::atomic<bool> m_done{false}, m_armed{false};
+    std::atomic<double> m_budgetMs{0}, m_startMs{0}, m_floorMs{0};
+};
 
 // One timed run of `work`, `prepare` before it and `check` after it, both
 // untimed.
@@ -116,29 +225,56 @@ inline Times bestTimes(int runs, const std::function<void()> &prepare, const std
 // that both meet the machine alike.
 struct Against {
     Times work, floor;
+    Limit limit;
+    bool stopped = false; // a sample was kStop times past the limit
     double ratio() const { return work.cpuMs / floor.cpuMs; }
+    bool within() const { return !stopped && ratio() <= limit.times; }
 };
 
-inline Against against(const std::function<Times()> &work, const std::function<Times()> &floor, int runs = kRuns)
+inline std::ostream &operator<<(std::ostream &o, const Against &a)
+{
+    return o << a.limit.what << ": " << a.ratio() << " x its floor, limit " << a.limit.times << " ("
+             << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms)" << (a.stopped ? ", stopped" : "");
+}
+
+// The floor first, then the work and the floor in turn; stops once a sample
+// of the work is kStop times past the limit, and prints the figure.
+inline Against against(const Limit &limit, const std::function<Times()> &work, const std::function<Times()> &floor,
+                       int runs = kRuns)
 {
     Against a;
+    a.limit = limit;
+    Watchdog dog(limit);
+    a.floor.keepBest(floor());
     for (int i = 0; i < runs; ++i) {
-        a.work.keepBest(work());
-        a.floor.keepBest(floor());
+        dog.arm(a.floor.cpuMs);
+        const Times w = work();
+        dog.disarm();
+        a.work.keepBest(w);
+        if (w.cpuMs > kStop * limit.times * a.floor.cpuMs) {
+            a.stopped = true;
+            break;
+        }
+        if (i + 1 < runs)
+            a.floor.keepBest(floor());
     }
+    reportFigure(limit, a.ratio(), "its floor", a.work.cpuMs, a.floor.cpuMs, a.stopped);
     return a;
 }
 
 // The floor of work on a text: a copy of it, and two passes that read every
 // character ignoring case, as cleaning a text and then rewriting it do at the
 // least. One sample.
+inline void copyAndScanOnce(const QString &text)
+{
+    const QString copy(text.constData(), text.size());
+    for (int pass = 0; pass < 2; ++pass) // never there, so every character is read
+        static_cast<void>(copy.indexOf(QStringLiteral("\x01\x02"), 0, Qt::CaseInsensitive));
+}
+
 inline Times copyAndScan(const QString &text)
 {
-    return sampleOnce(nullptr, [&] {
-        const QString copy(text.constData(), text.size());
-        for (int pass = 0; pass < 2; ++pass) // never there, so every character is read
-            static_cast<void>(copy.indexOf(QStringLiteral("\x01\x02"), 0, Qt::CaseInsensitive));
-    });
+    return sampleOnce(nullptr, [&] { copyAndScanOnce(text); });
 }
 
 inline double copyAndScanMs(const QString &text, int runs = kRuns)
@@ -164,26 +300,47 @@ inline Times readAndSplit(const QString &path)
 }
 
 // Work on a text against copying and scanning the same text.
-inline Against againstCopyAndScan(const QString &text, const std::function<void(const QString &)> &work,
-                                  int runs = kRuns)
+inline Against againstCopyAndScan(const Limit &limit, const QString &text,
+                                  const std::function<void(const QString &)> &work, int runs = kRuns)
 {
-    return against([&] { return sampleOnce(nullptr, [&] { work(text); }); }, [&] { return copyAndScan(text); },
-                   runs);
+    return against(
+        limit, [&] { return sampleOnce(nullptr, [&] { work(text); }); }, [&] { return copyAndScan(text); }, runs);
 }
 
-// The work at size n and at kApart times n, sampled in turn.
+// The work at size n and at `apart` times n, sampled in turn: the smaller
+// size is the larger one's floor.
 struct Scaling {
     Times small, large;
+    Limit limit;
+    bool stopped = false;
     double growth() const { return large.cpuMs / small.cpuMs; }
+    bool within() const { return !stopped && growth() <= limit.times; }
 };
 
-inline Scaling scaling(int n, const std::function<Times(int)> &sample, int runs = kRuns)
+inline std::ostream &operator<<(std::ostream &o, const Scaling &s)
+{
+    return o << s.limit.what << ": " << s.growth() << " x the smaller size, limit " << s.limit.times << " ("
+             << s.large.cpuMs << " ms against " << s.small.cpuMs << " ms)" << (s.stopped ? ", stopped" : "");
+}
+
+inline Scaling scaling(const Limit &limit, int n, const std::function<Times(int)> &sample, int runs = kRuns,
+                       int apart = kApart)
 {
     Scaling s;
+    s.limit = limit;
+    Watchdog dog(limit);
     for (int i = 0; i < runs; ++i) {
         s.small.keepBest(sample(n));
-        s.large.keepBest(sample(kApart * n));
+        dog.arm(s.small.cpuMs);
+        const Times large = sample(apart * n);
+        dog.disarm();
+        s.large.keepBest(large);
+        if (large.cpuMs > kStop * limit.times * s.small.cpuMs) {
+            s.stopped = true;
+            break;
+        }
     }
+    reportFigure(limit, s.growth(), "the smaller size", s.large.cpuMs, s.small.cpuMs, s.stopped);
     return s;
 }
 

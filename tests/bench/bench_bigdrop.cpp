@@ -1,8 +1,9 @@
 // Drops of a megabyte in Calculate mode answer, or fail with the engine's
 // error, and one in Physical Data mode is searched for in the installed data,
-// at a cost in proportion to the text: within 40 times copying and scanning
-// the same megabyte (the goal: within 100 ms). And a line appended to
-// the activity log costs the same however long the log already is.
+// at a cost in proportion to the text: each within some five times what it
+// costs here against copying and scanning the same megabyte (the goal:
+// within 100 ms). And a line appended to the activity log costs the same
+// however long the log already is.
 #include "benchutil.h"
 #include "fakes.h"
 #include "shell/activitylog.h"
@@ -22,9 +23,6 @@ using namespace velarnix_bench;
 namespace {
 
 constexpr double kDropGoalMs = 100;
-// A drop may cost up to this many times copying and scanning its text (up
-// to 7 times here).
-constexpr double kDropLimit = 40;
 // The machine's memory is shared with what else runs, and a drop writes out
 // up to 11 megabytes: a few more runs than elsewhere.
 constexpr int kDropRuns = 5;
@@ -47,10 +45,11 @@ struct DropFigures {
 };
 
 // The best of `runs` drops of `text`, and of its floor, taken in turn.
-DropFigures dropFigures(Sandbox &box, Window1 &w, const QString &text, int runs)
+DropFigures dropFigures(Sandbox &box, Window1 &w, const QString &text, const Limit &limit, int runs)
 {
     DropFigures f;
     f.drop = against(
+        limit,
         [&] {
             return sampleOnce(
                 [&] { box.services.clipboard.clear(); }, [&] { drop(w, text); },
@@ -111,27 +110,32 @@ int main(int argc, char **argv)
         // million characters, which stand spliced in rather than written out.
         // The other roads a text takes: inverse functions in degrees, short
         // factorials, typographic signs, and nesting the engine refuses.
+        // Each with its limit against copying and scanning the text, some
+        // five times its figure here (in the comment): a drop that did its
+        // work ten times over fails.
         const struct {
             const char *name;
             QString text;
+            double limit;
         } drops[] = {
-            {"\"1+\"", repeated("1+", "1")},
-            {"\"PI+\"", repeated("PI+", "1")},
-            {"\"sin(\"", repeated("sin(", "1")},
-            {"\"170!+\"", repeated("170!+", "1")},
-            {"\"asin(\"", repeated("asin(", "1")},
-            {"\"5!+\"", repeated("5!+", "1")},
-            {"\"1-\" (U+2212 minus)", repeated(QStringLiteral("1\u2212"), "1")},
-            {"\"(\"", repeated("(", "1")},
+            {"\"1+\"", repeated("1+", "1"), 20},                                 // 3.6-4.2
+            {"\"PI+\"", repeated("PI+", "1"), 28},                               // 5.6
+            {"\"sin(\"", repeated("sin(", "1"), 28},                             // 5.7
+            {"\"170!+\"", repeated("170!+", "1"), 25},                           // 4.5-5.2
+            {"\"asin(\"", repeated("asin(", "1"), 28},                           // 5.1-5.6
+            {"\"5!+\"", repeated("5!+", "1"), 26},                               // 5.2
+            {"\"1-\" (U+2212 minus)", repeated(QStringLiteral("1\u2212"), "1"), 33}, // 6.6
+            {"\"(\"", repeated("(", "1"), 28},                                   // 5.5
         };
         for (const auto &d : drops) {
-            const DropFigures f = dropFigures(box, w, d.text, kDropRuns);
             char name[96];
+            std::snprintf(name, sizeof name, "1 MB drop %s repeated", d.name);
+            const DropFigures f = dropFigures(box, w, d.text, {name, d.limit}, kDropRuns);
             std::snprintf(name, sizeof name, "1 MB drop %s repeated (expression x %.0f)", d.name, f.growth);
             if (!f.answered)
                 report.fail(std::string(name) + " gave no answer and no error line");
             report.goal(name, f.drop.work.wallMs, kDropGoalMs);
-            report.against(name, f.drop, kDropLimit, "copying and scanning the text");
+            report.against(name, f.drop, "copying and scanning the text");
         }
 
         // A term without letters, searched for in the installed data: the
@@ -140,11 +144,11 @@ int main(int argc, char **argv)
         chooseMode(w, "Physical Data");
         {
             const char *name = "1 MB drop \".\" repeated, Physical Data";
-            const DropFigures f = dropFigures(box, w, QString(kMegabyte, u'.'), kDropRuns);
+            const DropFigures f = dropFigures(box, w, QString(kMegabyte, u'.'), {name, 28}, kDropRuns); // 5.6
             if (!f.answered)
                 report.fail(std::string(name) + " gave no answer and no not-found lines");
             report.goal(name, f.drop.work.wallMs, kDropGoalMs);
-            report.against(name, f.drop, kDropLimit, "copying and scanning the text");
+            report.against(name, f.drop, "copying and scanning the text");
         }
 
         // The log on screen, where each line goes into its laid-out document
@@ -156,10 +160,11 @@ int main(int argc, char **argv)
         w.TabPanel1->setValue(2);
         if (!w.EditField2->isOnScreen())
             report.fail("the log could not be shown");
-        const Scaling appends = scaling(1000, [&](int lines) { return thousandAppends(w, lines); });
+        const Scaling appends = scaling({"1,000 log lines appended to 64,000 against to 1,000", kFlatLimit}, 1000,
+                                        [&](int lines) { return thousandAppends(w, lines); });
         report.figure("1,000 log lines appended to 1,000", appends.small.wallMs);
         report.figure("1,000 log lines appended to 64,000", appends.large.wallMs);
-        report.flat("1,000 log lines appended to 64,000", appends.growth(), "appended to 1,000");
+        report.scaled("1,000 log lines appended to 64,000", appends, "appended to 1,000");
 
         delete Window1::existing();
     }

@@ -84,26 +84,47 @@ Times requestTimes(const Request &r, Report &report, int runs = kRuns)
     return t;
 }
 
-// A calculation at the start of a session, and after a long one, when the
-// activity log holds 10,000 lines.
+// A calculation at the start of a session, and after a long one.
 void freshLog(Window1 &w)
 {
     chooseMode(w, "Calculate");
     w.EditField2->setText(QString());
 }
 
-void longLog(Window1 &w)
+const Request calculation = dropping("drop, calculation", freshLog, "5! + sin(30)", "120.5 ");
+
+// A log of `lines` lines of the usual kind.
+QString logOf(int lines)
 {
-    chooseMode(w, "Calculate");
     QString log;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < lines / 2; ++i)
         log += "Entered: " + QString::number(i) + "*2\nOutput:" + QString::number(2 * i) + " \n";
-    w.EditField2->setText(log);
+    return log;
 }
 
-const Request calculation = dropping("drop, calculation", freshLog, "5! + sin(30)", "120.5 ");
-const Request afterALongSession =
-    dropping("drop, calculation, on a log of 10,000 lines", longLog, "5! + sin(30)", "120.5 ");
+// One sample of 500 calculations dropped in a row onto a log of `lines`
+// lines, put back before each run; 500 requests add 1,000 lines, so the
+// smaller log stays within twice its size.
+Times onALogOf(int lines, Report &report)
+{
+    Window1 &w = window();
+    chooseMode(w, "Calculate");
+    const QString log = logOf(lines);
+    bool answered = true;
+    Times t = sampleOnce([&] { w.EditField2->setText(log); },
+                         [&] {
+                             for (int i = 0; i < 500; ++i) {
+                                 g_box->services.clipboard.clear();
+                                 drop(w, "5! + sin(30)");
+                                 answered = answered && g_box->services.clipboard == "120.5 ";
+                             }
+                         });
+    if (!answered)
+        report.fail("a drop on a log of " + std::to_string(lines) + " lines gave no answer");
+    t.wallMs /= 500;
+    t.cpuMs /= 500;
+    return t;
+}
 
 const Request others[] = {
     dropping(
@@ -144,16 +165,14 @@ int main(int argc, char **argv)
     Report report(argc, argv);
     Sandbox box;
     g_box = &box;
-    // A calculation on a fresh log and on a long one, in turn; compared
-    // by whole batches, which take long enough to measure.
-    Times fresh, onALongLog;
-    for (int i = 0; i < kRuns; ++i) {
-        fresh.keepBest(requestTimes(calculation, report, 1));
-        onALongLog.keepBest(requestTimes(afterALongSession, report, 1));
-    }
-    report.goal(calculation.work, fresh.wallMs, kFrameMs);
-    report.goal(afterALongSession.work, onALongLog.wallMs, kFrameMs);
-    report.flat(afterALongSession.work, onALongLog.cpuMs / fresh.cpuMs, "on a fresh log");
+    report.goal(calculation.work, requestTimes(calculation, report).wallMs, kFrameMs);
+    // A calculation costs the same after a long session: on a log of 64,000
+    // lines as on one of 1,000, where work that read the whole log for each
+    // line would cost some 64 times as much.
+    const Scaling longLog = scaling({"drop on a log of 64,000 lines against one of 1,000", kFlatLimit}, 1000,
+                                    [&](int lines) { return onALogOf(lines, report); });
+    report.goal("drop, calculation, on a log of 64,000 lines", longLog.large.wallMs, kFrameMs);
+    report.scaled("drop, calculation, on a log of 64,000 lines", longLog, "on a log of 1,000");
     for (const Request &r : others)
         report.goal(r.work, requestTimes(r, report).wallMs, kFrameMs);
     delete Window1::existing();

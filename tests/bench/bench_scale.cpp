@@ -73,20 +73,14 @@ const QByteArray &madePhysicalFile(int n)
     return file;
 }
 
-// The conversion loader over a fresh file, from a window without its rows.
-Times loadConversions(Sandbox &box, Window1 &w, int n, int names = 0)
+// The conversion loader over the file written, from a window without its rows.
+Times loadConversions(Window1 &w)
 {
-    static std::map<std::pair<int, int>, QByteArray> made; // each file is made once
-    QByteArray &file = made[{n, names}];
-    if (file.isEmpty())
-        file = convertFile(n, names);
-    writeDataFile(box, "convert.txt", file);
     return sampleOnce([&] { forgetConversions(w); }, [&] { w.PopupMenu2_Open(); });
 }
 
-Times buildTermIndex(Sandbox &box, Window1 &w, int n)
+Times buildTermIndex(Window1 &w)
 {
-    writeDataFile(box, "physicaldata.txt", madePhysicalFile(n));
     return sampleOnce(
         [&] {
             w.knum3.clear();
@@ -101,7 +95,6 @@ Times buildTermIndex(Sandbox &box, Window1 &w, int n)
 // the log alike (what a line costs on a long log is checked elsewhere).
 Times searchAll(Sandbox &box, Window1 &w, int n, Report &report)
 {
-    writeDataFile(box, "physicaldata.txt", madePhysicalFile(n));
     chooseMode(w, "Physical Data");
     return sampleOnce(
         [&] {
@@ -131,39 +124,44 @@ int main(int argc, char **argv)
         // One row a case: what is timed (its size is put in for "%s"), the
         // size, the data file it reads, the test command's limit against the
         // floor (some five times the figure here), the goals on the clock and
-        // against the floor (0 for none) and one timed sample.
+        // against the floor (0 for none), the file's text and one timed
+        // sample.
+        const auto conversions = [](int names) {
+            return [names](int n) { return convertFile(n, names); };
+        };
         const struct {
             const char *work;
             int n;
             const char *file;
             double limit, goalMs, floorGoal;
+            std::function<QByteArray(int)> text;
             std::function<Times(int)> sample;
         } cases[] = {
             // The menus' rows are built and measured: some 18 times the floor.
-            {"convert.txt, %s categories", kCategories, "convert.txt", 100, kGoalMs, 0,
-             [&](int n) { return loadConversions(box, w, n); }},
+            {"convert.txt, %s categories", kCategories, "convert.txt", 100, kGoalMs, 0, conversions(0),
+             [&](int) { return loadConversions(w); }},
             // The installed data's 18 names, each many times (about 555).
-            {"convert.txt, %s categories of 18 names", kCategories, "convert.txt", 100, kGoalMs, 0,
-             [&](int n) { return loadConversions(box, w, n, 18); }},
-            {"term index, %s records", kRecords, "physicaldata.txt", 20, kGoalMs, 0,
-             [&](int n) { return buildTermIndex(box, w, n); }},
-            {"search answered by %s records", kRecords, "physicaldata.txt", 8, kGoalMs, 0,
+            {"convert.txt, %s categories of 18 names", kCategories, "convert.txt", 100, kGoalMs, 0, conversions(18),
+             [&](int) { return loadConversions(w); }},
+            {"term index, %s records", kRecords, "physicaldata.txt", 20, kGoalMs, 0, madePhysicalFile,
+             [&](int) { return buildTermIndex(w); }},
+            {"search answered by %s records", kRecords, "physicaldata.txt", 8, kGoalMs, 0, madePhysicalFile,
              [&](int n) { return searchAll(box, w, n, report); }},
             {"search answered by %s records", kManyRecords, "physicaldata.txt", 12, 0, kManySearchGoal,
-             [&](int n) { return searchAll(box, w, n, report); }},
+             madePhysicalFile, [&](int n) { return searchAll(box, w, n, report); }},
         };
         const QLocale english(QLocale::English);
         for (const auto &c : cases) {
             const QString path = box.path("appdata") + "/VLXSupport/" + c.file;
-            // The work writes the file it reads; its floor reads what it wrote.
-            const Against a = against([&] { return c.sample(c.n); }, [&] { return readAndSplit(path); });
             char work[128];
             std::snprintf(work, sizeof work, c.work, english.toString(c.n).toUtf8().constData());
+            writeDataFile(box, c.file, c.text(c.n));
+            const Against a = against({work, c.limit}, [&] { return c.sample(c.n); }, [&] { return readAndSplit(path); });
             if (c.goalMs > 0)
                 report.goal(work, a.work.wallMs, c.goalMs);
             else
                 report.figure(work, a.work.wallMs);
-            report.against(work, a, c.limit, "reading and splitting the file", c.floorGoal);
+            report.against(work, a, "reading and splitting the file", c.floorGoal);
         }
 
         delete Window1::existing();

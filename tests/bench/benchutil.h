@@ -52,11 +52,11 @@ public:
     }
 
     // Work against its floor of the same size, `floor` naming it; the test
-    // command holds the ratio to `limit`, and with a goal the benchmark
-    // command holds it to the goal.
-    void against(const std::string &work, const Against &a, double limit, const std::string &floor, double goal = 0)
+    // command holds the ratio to the check's limit, and with a goal the
+    // benchmark command holds it to the goal.
+    void against(const std::string &work, const Against &a, const std::string &floor, double goal = 0)
     {
-        relative(work, a.ratio(), limit, floor.c_str());
+        relative(work, a.ratio(), a.limit.times, floor.c_str(), a.stopped);
         if (goal > 0) {
             char figure[32], target[32];
             std::snprintf(figure, sizeof figure, "%.2f x", a.ratio());
@@ -64,10 +64,10 @@ public:
             row(work + ", against " + floor, figure, target, a.ratio() <= goal);
         }
     }
-    // The same work with much more data around it, against `less`.
-    void flat(const std::string &work, double growth, const std::string &less)
+    // The same work at another size, against the size `less` names.
+    void scaled(const std::string &work, const Scaling &s, const std::string &less)
     {
-        relative(work, growth, kFlatLimit, less.c_str());
+        relative(work, s.growth(), s.limit.times, less.c_str(), s.stopped);
     }
 
 private:
@@ -92,13 +92,13 @@ private:
     }
 
     // Ratios are the test command's: the benchmark command leaves them out.
-    void relative(const std::string &work, double times, double limit, const char *against)
+    void relative(const std::string &work, double times, double limit, const char *against, bool stopped)
     {
         if (m_goals)
             return;
         std::printf("%-60s %9.2f x %s\n", work.c_str(), times, against);
         std::fflush(stdout);
-        if (times > limit) {
+        if (stopped || times > limit) {
             std::fprintf(stderr, "%s costs %.2f times %s, more than %.0f\n", work.c_str(), times, against, limit);
             m_ok = false;
         }
