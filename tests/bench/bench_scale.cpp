@@ -5,6 +5,7 @@
 // held against reading the same file and splitting it into its texts. The
 // goal is half a second for each, and for the search over 480,000 records a
 // few times its floor.
+#include "allocations.h"
 #include "benchutil.h"
 #include "fakes.h"
 #include "shell/window1.h"
@@ -162,6 +163,24 @@ int main(int argc, char **argv)
             else
                 report.figure(work, a.work.wallMs);
             report.against(work, a, "reading and splitting the file", c.floorGoal);
+        }
+
+        // The answer is built in proportion to its size: what a search asks
+        // of the allocator is at most 32 times the answer's bytes (some 7
+        // here), where an answer grown by a fixed step asks for the square of
+        // its size over the step, which a time against the file's floor shows
+        // only at sizes beyond these.
+        for (const int n : {kRecords, kManyRecords}) {
+            writeDataFile(box, "physicaldata.txt", madePhysicalFile(n));
+            chooseMode(w, "Physical Data");
+            w.EditField2->setText(QString());
+            const AllocationCount count;
+            drop(w, "speed");
+            const std::size_t answer = std::size_t(box.services.clipboard.size()) * sizeof(QChar);
+            char work[128];
+            std::snprintf(work, sizeof work, "bytes asked for a search answered by %s records",
+                          english.toString(n).toUtf8().constData());
+            report.bounded(work, answer ? double(count.bytes()) / double(answer) : 1e9, 32, "the answer's bytes");
         }
 
         delete Window1::existing();

@@ -64,6 +64,12 @@ public:
             row(work + ", against " + floor, figure, target, a.ratio() <= goal);
         }
     }
+    // A figure that is no time (bytes against bytes), held to `limit`.
+    void bounded(const std::string &work, double figure, double limit, const std::string &against)
+    {
+        relative(work, figure, limit, against.c_str(), false);
+    }
+
     // The same work at another size, against the size `less` names.
     void scaled(const std::string &work, const Scaling &s, const std::string &less)
     {
