@@ -28,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -103,6 +104,13 @@ inline std::string currentTest()
     return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string();
 }
 
+// What names a check's program in what it prints: the test, or the program.
+inline std::string checkOwner()
+{
+    const std::string test = currentTest();
+    return test.empty() ? std::string(program_invocation_short_name) : test;
+}
+
 // Prints a check's figure, and records it as a property of the test (in the
 // test's XML report) when a test is running.
 inline void reportFigure(const Limit &limit, double figure, const char *of, double workMs, double floorMs,
@@ -162,7 +170,7 @@ private:
                 std::fprintf(stderr,
                              "%s: %s: stopped: a sample of the work passed %.0f ms of processor time, %g times its "
                              "limit of %g x a floor of %.2f ms\n",
-                             currentTest().c_str(), m_limit.what.c_str(), spent, kStop, m_limit.times,
+                             checkOwner().c_str(), m_limit.what.c_str(), spent, kStop, m_limit.times,
                              m_floorMs.load());
                 std::fflush(stderr);
                 std::fflush(stdout);
