@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QStringView>
 #include <vector>
 
 namespace vx {
@@ -27,17 +29,25 @@ struct Record {
 // What a record's key is matched against. Literal: the key holds the whole
 // term. Smart: that, or the key holds every blank-separated piece of the term,
 // anywhere and in any order. A term with nothing in it finds nothing. The
-// term and its pieces are prepared once for the search, not for each record.
+// term and its pieces are prepared once for the search, not for each record,
+// and a piece that comes again is kept once: it would find what it found the
+// first time, and a long term of a few pieces repeated would otherwise cost
+// its length times the records, and memory for every copy.
 struct Match {
     TextFinder term;
-    std::vector<TextFinder> pieces; // the pieces that are not empty; none when literal
+    std::vector<TextFinder> pieces; // the pieces that are not empty, each once; none when literal
 
     Match(const QString &s, bool smart) : term(s)
     {
-        if (smart)
-            for (const QString &piece : Split(s, " "))
-                if (!piece.isEmpty())
-                    pieces.emplace_back(piece);
+        if (!smart)
+            return;
+        QSet<QStringView> seen; // views into s
+        for (const QStringView piece : QStringView(s).tokenize(u' ', Qt::SkipEmptyParts)) {
+            if (seen.contains(piece))
+                continue;
+            seen.insert(piece);
+            pieces.emplace_back(piece.toString());
+        }
     }
 
     bool operator()(const QString &key) const

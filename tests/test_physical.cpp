@@ -434,3 +434,77 @@ TEST_F(PhysicalTest, SearchTimeGrowsWithTheRecords)
     const std::size_t answer = std::size_t(w->EditField1->Text().size()) * sizeof(QChar);
     EXPECT_TRUE(count.within("bytes asked for a search, against its answer's", answer, 32));
 }
+
+// ---- Terms whose pieces come again ----
+
+// A piece that comes again adds nothing to what a smart term asks of a key,
+// which only has to hold each piece somewhere: the records found, and their
+// order, are those of the term with each piece once. Only the first line
+// shows the term as it was given. A literal term is still matched whole.
+TEST_F(PhysicalTest, APieceThatComesAgainFindsWhatItFindsOnce)
+{
+    const struct {
+        const char *term, *once;
+        bool finds;
+    } cases[] = {
+        {"moon moon", "moon", true},
+        {"radius moon radius moon radius", "radius moon", true},
+        {"mass mass moon", "mass moon", true},
+        {"MOON moon Moon mOoN", "moon", true},
+        {"  cerium   cerium  ", "cerium", true},
+        {"light speed light speed speed", "light speed", true},
+        {"e e e e e e e e", "e", true},
+        {"moon xyzzy moon", "moon xyzzy", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.term);
+        QString expected = search(c.once, true);
+        ASSERT_EQ(expected.isEmpty(), !c.finds);
+        if (c.finds)
+            expected.replace(1, qstrlen(c.once), c.term);
+        EXPECT_EQ(search(c.term, true), expected);
+    }
+    EXPECT_EQ(records(search("moon moon", false)), std::vector<int>{});
+    EXPECT_EQ(records(search("e e", false)), std::vector<int>{});
+}
+
+// A megabyte of one piece over and over, dropped with Smart on, costs about
+// what a megabyte of letters as one piece does: a piece that comes again is
+// not looked for again in every record (about twice, for the answer that
+// the letters do not have). Looking for each of its half a million pieces in
+// every record costs some 70 times as much.
+TEST_F(PhysicalTest, APieceThatComesAgainCostsNothingMore)
+{
+    w->RadioButton5->setValue(true);
+    QString pieces = QStringLiteral("e ").repeated(1 << 19);
+    pieces.chop(1);
+    const QString letters(pieces.size(), u'e');
+    QString answer;
+    const auto a = velarnix_timing::against(
+        {"a megabyte of \"e e e\" against as many letters", 10.0},
+        [&] {
+            return velarnix_timing::sampleOnce([&] { box.services.clipboard.clear(); }, [&] { drop(*w, pieces); },
+                                               [&] { answer = box.services.clipboard; });
+        },
+        [&] { return velarnix_timing::sampleOnce(nullptr, [&] { drop(*w, letters); }); });
+    EXPECT_EQ(records(answer), records(search("e", true)));
+    EXPECT_TRUE(answer.startsWith("\n" + pieces + ": "));
+    EXPECT_TRUE(a.within()) << a;
+}
+
+// Nor does it hold memory for every piece: a search for eight megabytes of
+// "e e e ..." holds little more than its answer, which begins with the term
+// (twice the term, where a copy of every piece held some 30 times).
+TEST_F(PhysicalTest, APieceThatComesAgainHoldsNoMoreMemory)
+{
+    QString term = QStringLiteral("e ").repeated(1 << 21);
+    term.chop(1);
+    const qsizetype termKb = term.size() * qsizetype(sizeof(QChar)) / 1024;
+    ASSERT_TRUE(resetPeak()) << "the peak of the resident memory cannot be reset";
+    const long before = peakKb();
+    ASSERT_GT(before, 0);
+    const QString found = search(term, true);
+    const long held = peakKb() - before;
+    EXPECT_TRUE(found.startsWith("\n" + term + ": "));
+    EXPECT_LT(held, 4 * termKb) << held << " kB for a term of " << termKb << " kB";
+}
