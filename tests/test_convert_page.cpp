@@ -129,9 +129,9 @@ const Case kCases[] = {
     factor("NormalPrintedInfinity", kFt, Normal, "INF ft", "INF m", call("INF ft", "INF m"), "INF m"),
     factor("NormalPrintedNegativeInfinity", kFt, Normal, "-INF ft", "-INF m", call("-INF ft", "-INF m"), "-INF m"),
     factor("UpperPrintedInfinity", kFt, Upper, "INF ft/s", "INF m/s", call("INF ft/s", "INF m"), "INF m"),
-    // A word that only begins with INF or NAN is no number: 0, as Val reads it.
-    factor("NormalWordBeginningWithINF", kFt, Normal, "INFO ft", "0 m", call("INFO ft", "0 m"), "0 m"),
-    factor("NormalWordBeginningWithNAN", kFt, Normal, "NANO ft", "0 m", call("NANO ft", "0 m"), "0 m"),
+    // A word that only begins with INF is no number: 0, as Val reads it, to
+    // the "=" key and to the number Lower Unit squares (the words are read in
+    // test_textprep.cpp).
     lower("LowerWordBeginningWithINF", kFt, "INFO x/y", "0 m", "0   x/m"),
     // Lower Unit squares the number that "=" converted: read after the same
     // cleaning, a negative one squared whole, zero without dividing by zero.

@@ -130,12 +130,10 @@ const Case kCases[] = {
     {"ConvertByTemperature", convert(true, "Temperature", "Fahrenheit(F)->C"), "212", answer("212", "100 C")},
     {"ConvertByNumberBase", convert(true, "Number", "Decimal(Integer)->Hex"), "255", answer("255", "FF")},
     // INF, -INF and NAN read as numbers only as the whole words the runner
-    // prints; a word that begins with them is no number.
+    // prints; a word that begins with them is no number (the words are read
+    // in test_textprep.cpp).
     {"ConvertPrintedInfinity", convert(true, "Length", "foot(ft)->m"), "INF", answer("INF", "INF m")},
     {"ConvertWordBeginningWithINF", convert(true, "Length", "foot(ft)->m"), "INFO", answer("INFO", "0 m")},
-    {"ConvertWordBeginningWithNAN", convert(true, "Length", "foot(ft)->m"), "NANO ft", answer("NANO ft", "0 m")},
-    {"ConvertPageWordBeginningWithINF", convert(false, "Length", "foot(ft)->m"), "INFO ft",
-     expanded("INFO ft", "0 ft")},
     // The drop starts the blink itself, so a conversion that fails has blinked
     // all the same; nothing else of an answer happens.
     {"ConvertThatFailsHasBlinked",
