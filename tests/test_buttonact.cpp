@@ -2,9 +2,8 @@
 // "Search" or "More Instructions") is answered in the current mode as a drop
 // would be, without a blink of its own, and search results fill the Search
 // page's result list.
-#include "fakes.h"
+#include "handed_text.h"
 #include "shell/window1.h"
-#include "window_harness.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,22 +17,11 @@
 
 using namespace vx;
 using namespace velarnix_test;
+using namespace velarnix_test::handed;
 
 namespace {
 
-const QString kMissing = "Physical Data file is missing. See log at startup.";
-const QString kNotFound = "Error: Search Term not found";
-const QString kTryWords = "Try words in a different order or use a single word or part of a word";
-const QString kKept = "clipboard before the request";
 const QString kPlaceit1 = "For maximum compatability all output  is in ASCII";
-const QStringList kEarlierRows = {"", "rows of an earlier search"};
-
-QByteArray realPhysicalData()
-{
-    QFile f(QString(VELARNIX_SOURCE_DIR) + "/data/physicaldata.txt");
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "data/physicaldata.txt";
-    return f.readAll();
-}
 
 QStringList rowsOf(Listbox *l)
 {
@@ -74,50 +62,11 @@ std::function<void(Window1 &)> convert(bool useClipboard, const QString &categor
     });
 }
 
-struct Expect {
-    QString clipboard = kKept;
-    QStringList log;
-    QString caption; // empty: as set up
-    bool blink = false;
-    int beeps = 0;
-    int sounds = 0;
-    QStringList rows = kEarlierRows;
-    std::optional<QString> expression; // the expression field after the request
-    std::optional<QString> calcField;  // the calculation field after the request
-};
-
-struct Case {
-    const char *name;
-    std::function<void(Window1 &)> setup;
-    QString text;
-    Expect expect;
-};
-
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
-
-Expect with(Expect e, std::function<void(Expect &)> f)
-{
-    f(e);
-    return e;
-}
-
-// An answer of the expression runner: delivered with blink and beep.
+// An answer of the expression runner, with the expression it ran.
 Expect computed(const QString &entered, const QString &answer, const QString &expression, QStringList extra = {})
 {
-    Expect e;
-    e.clipboard = answer;
-    e.log = QStringList{"Entered: " + entered} + extra + QStringList{"Output:" + answer};
-    e.blink = true;
-    e.beeps = 1;
+    Expect e = handed::answer(entered, answer, extra);
     e.expression = expression;
-    return e;
-}
-
-Expect logOnly(QStringList lines, int sounds = 0)
-{
-    Expect e;
-    e.log = lines;
-    e.sounds = sounds;
     return e;
 }
 
@@ -249,16 +198,7 @@ const Case kCases[] = {
      })},
 };
 
-class ButtonActTest : public ::testing::TestWithParam<Case> {
-protected:
-    void SetUp() override
-    {
-        writeDataFile(box, "convert.txt", convertFixture());
-        writeDataFile(box, "physicaldata.txt", realPhysicalData());
-    }
-    void TearDown() override { delete Window1::existing(); }
-    Sandbox box;
-};
+class ButtonActTest : public HandedTextTest {};
 
 TEST_P(ButtonActTest, Mode)
 {
@@ -278,15 +218,8 @@ TEST_P(ButtonActTest, Mode)
 
     w.ButtonAct(c.text);
 
+    expectTheAnswer(w, log, caption);
     const Expect &e = c.expect;
-    EXPECT_TRUE(like(box.services.clipboard, e.clipboard)) << box.services.clipboard.toStdString();
-    expectLinesLike(log.lines(), e.log);
-    EXPECT_EQ(w.BevelButton1->Caption(), e.caption.isEmpty() ? caption : e.caption);
-    EXPECT_EQ(blinking(w), e.blink);
-    EXPECT_EQ(box.services.beeps, e.beeps);
-    EXPECT_EQ(box.services.sounds.size(), e.sounds);
-    for (const QString &s : box.services.sounds)
-        EXPECT_TRUE(s.endsWith("claves.wav"));
     EXPECT_EQ(rowsOf(w.Listbox5), e.rows);
     if (e.expression)
         EXPECT_EQ(w.EditField1->Text(), *e.expression);
@@ -298,8 +231,6 @@ TEST_P(ButtonActTest, Mode)
     EXPECT_EQ(w.TabPanel2->Value(), right);
     EXPECT_EQ(w.wincon, wincon);
 }
-
-std::string caseName(const ::testing::TestParamInfo<Case> &i) { return i.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ButtonActTest, ::testing::ValuesIn(kCases), caseName);
 

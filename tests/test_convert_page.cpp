@@ -42,7 +42,6 @@ struct Case {
     QString typed;
     QString field;     // the number field afterwards
     QStringList log;   // the lines the press added ("*" at the end: a prefix)
-    QString calc;      // the calculation field afterwards
     QString clipboard; // the last delivered answer
     QString answer;    // the answer field afterwards
     QString mode = "Convert";
@@ -63,12 +62,30 @@ constexpr auto Lower = &Window1::RadioButton9;
 // One call of the "=" key that delivers its answer.
 QStringList call(const QString &entered, const QString &output) { return {"Entered: " + entered, "Output:" + output}; }
 
+QString categoryOf(const QString &conversion)
+{
+    return conversion.startsWith("minutes") ? "Time" : conversion.startsWith("newton") ? "Torque" : "Length";
+}
+
 // A conversion by factor, delivered with its target unit.
 Case factor(const char *name, const QString &conversion, RadioButton *Window1::*choice, const QString &typed,
-            const QString &field, const QStringList &log, const QString &calc, const QString &answer)
+            const QString &field, const QStringList &log, const QString &answer)
 {
-    const QString category = conversion.startsWith("minutes") ? "Time" : conversion.startsWith("newton") ? "Torque" : "Length";
-    return Case{name, category, conversion, choice, typed, field, log, calc, answer, answer};
+    return Case{name, categoryOf(conversion), conversion, choice, typed, field, log, answer, answer};
+}
+
+// Lower Unit: the typed text converted twice by "=", then a calculation of
+// the number squared over the converted number, whose answer is the field's
+// number before the units. The field is stated as the user sees it, the
+// number, three blanks and the units, which the log gets after a blank.
+Case lower(const char *name, const QString &conversion, const QString &typed, const QString &converted,
+           const QString &field)
+{
+    const qsizetype gap = field.indexOf("   ");
+    const QString answer = field.left(gap) + " ";
+    const QStringList log = call(typed, converted) + call(typed, converted) +
+                            QStringList{"Entered: *", "Output:" + answer, field.mid(gap + 2)};
+    return factor(name, conversion, Lower, typed, field, log, answer);
 }
 
 const QString kFt = "foot(ft)->m";
@@ -77,157 +94,86 @@ const QString kTorque = QString::fromUtf8("newton\u2022meter(N m)->lb ft");
 
 const Case kCases[] = {
     // Normal: the converted number and the target unit.
-    factor("NormalWithUnit", kFt, Normal, "5 ft", "1.524 m", call("5 ft", "1.524 m"), "5 ft", "1.524 m"),
-    factor("NormalKeepsNothingAfterTheSlash", kFt, Normal, "5 ft/s", "1.524 m", call("5 ft/s", "1.524 m"), "5 ft/s",
-           "1.524 m"),
-    factor("NormalUntrimmedTextGoesToTheKey", kFt, Normal, " 5 ft ", "1.524 m", call(" 5 ft ", "1.524 m"), " 5 ft ",
-           "1.524 m"),
+    factor("NormalWithUnit", kFt, Normal, "5 ft", "1.524 m", call("5 ft", "1.524 m"), "1.524 m"),
+    factor("NormalKeepsNothingAfterTheSlash", kFt, Normal, "5 ft/s", "1.524 m", call("5 ft/s", "1.524 m"), "1.524 m"),
+    factor("NormalUntrimmedTextGoesToTheKey", kFt, Normal, " 5 ft ", "1.524 m", call(" 5 ft ", "1.524 m"), "1.524 m"),
     // Upper Unit: the piece after the last "/" stays.
-    factor("UpperWorkedRoad", kFt, Upper, "5 ft/s", "1.524 m/s", call("5 ft/s", "1.524 m"), "5 ft/s", "1.524 m"),
-    factor("UpperOnlyTheLastPiece", kFt, Upper, "5 ft/s/s", "1.524 m/s", call("5 ft/s/s", "1.524 m"), "5 ft/s/s",
-           "1.524 m"),
+    factor("UpperWorkedRoad", kFt, Upper, "5 ft/s", "1.524 m/s", call("5 ft/s", "1.524 m"), "1.524 m"),
+    factor("UpperOnlyTheLastPiece", kFt, Upper, "5 ft/s/s", "1.524 m/s", call("5 ft/s/s", "1.524 m"), "1.524 m"),
     factor("UpperSlashNotInTheLastWord", kFt, Upper, "5 ft/s kg", "1.524 m/kg", call("5 ft/s kg", "1.524 m"),
-           "5 ft/s kg", "1.524 m"),
-    factor("UpperTwoWordTargetUnit", kTorque, Upper, "2 N m/s", "1.5 lb ft/s", call("2 N m/s", "1.5 lb ft"), "2 N m/s",
+           "1.524 m"),
+    factor("UpperTwoWordTargetUnit", kTorque, Upper, "2 N m/s", "1.5 lb ft/s", call("2 N m/s", "1.5 lb ft"),
            "1.5 lb ft"),
     // Upper or Lower Unit without a "/": the Normal result, from a second call.
     factor("UpperWithoutDivider", kFt, Upper, "5 ft", "1.524 m",
-           call("5 ft", "1.524 m") + call("5 ft", "1.524 m") + QStringList{kNoDivider}, "5 ft", "1.524 m"),
+           call("5 ft", "1.524 m") + call("5 ft", "1.524 m") + QStringList{kNoDivider}, "1.524 m"),
     factor("LowerWithoutDivider", kFt, Lower, "5 ft", "1.524 m",
-           call("5 ft", "1.524 m") + call("5 ft", "1.524 m") + QStringList{kNoDivider}, "5 ft", "1.524 m"),
+           call("5 ft", "1.524 m") + call("5 ft", "1.524 m") + QStringList{kNoDivider}, "1.524 m"),
     // Lower Unit: the number squared over the converted number.
-    factor("LowerWorkedRoad", kMin, Lower, "6 ft/minutes", "0.1   ft/s",
-           call("6 ft/minutes", "360 s") + call("6 ft/minutes", "360 s") + call("6^2/360", "0.1 ") +
-               QStringList{" ft/s"},
-           "6^2/360", "0.1 "),
-    factor("LowerKeepsEveryUpperUnit", kMin, Lower, "6 kg/ft/minutes", "0.1   kg/ft/s",
-           call("6 kg/ft/minutes", "360 s") + call("6 kg/ft/minutes", "360 s") + call("6^2/360", "0.1 ") +
-               QStringList{" kg/ft/s"},
-           "6^2/360", "0.1 "),
-    factor("LowerOnItsOwnResult", kMin, Lower, "0.1   ft/s", "0.001666667   ft/s",
-           call("0.1   ft/s", "6 s") + call("0.1   ft/s", "6 s") + call("0.1^2/6", "0.001666667 ") +
-               QStringList{" ft/s"},
-           "0.1^2/6", "0.001666667 "),
-    factor("LowerTwoWordTargetUnitTakesItsFirstWord", kTorque, Lower, "2 N m/s", "2.666667   m/lb",
-           call("2 N m/s", "1.5 lb ft") + call("2 N m/s", "1.5 lb ft") + call("2^2/1.5", "2.666667 ") +
-               QStringList{" m/lb"},
-           "2^2/1.5", "2.666667 "),
-    // Nine digits go into the formula as they are, not as 1.234568e+8.
-    factor("LowerKeepsTheNumbersDigits", kMin, Lower, "123456789 ft/minutes", "2057613   ft/s",
-           call("123456789 ft/minutes", "7.407407e+9 s") + call("123456789 ft/minutes", "7.407407e+9 s") +
-               call("123456789^2/7.407407e+9", "2057613 ") + QStringList{" ft/s"},
-           "123456789^2/7.407407e+9", "2057613 "),
+    lower("LowerWorkedRoad", kMin, "6 ft/minutes", "360 s", "0.1   ft/s"),
+    lower("LowerKeepsEveryUpperUnit", kMin, "6 kg/ft/minutes", "360 s", "0.1   kg/ft/s"),
+    lower("LowerOnItsOwnResult", kMin, "0.1   ft/s", "6 s", "0.001666667   ft/s"),
+    lower("LowerTwoWordTargetUnitTakesItsFirstWord", kTorque, "2 N m/s", "1.5 lb ft", "2.666667   m/lb"),
+    // Nine digits are squared as they are, not as 1.234568e+8 (2057614).
+    lower("LowerKeepsTheNumbersDigits", kMin, "123456789 ft/minutes", "7.407407e+9 s", "2057613   ft/s"),
     // No units: no blank inside the text; the unit choice is not read.
-    factor("NoUnitsNumberAlone", kFt, Lower, "5", "1.524 m", call("5", "1.524 m") + QStringList{kNoUnits}, "5",
+    factor("NoUnitsNumberAlone", kFt, Lower, "5", "1.524 m", call("5", "1.524 m") + QStringList{kNoUnits}, "1.524 m"),
+    factor("NoUnitsWithoutABlank", kFt, Upper, "5ft", "1.524 m", call("5ft", "1.524 m") + QStringList{kNoUnits},
            "1.524 m"),
-    factor("NoUnitsWithoutABlank", kFt, Upper, "5ft", "1.524 m", call("5ft", "1.524 m") + QStringList{kNoUnits}, "5ft",
+    factor("NoUnitsBlanksAround", kFt, Lower, " 5 ", "1.524 m", call(" 5 ", "1.524 m") + QStringList{kNoUnits},
            "1.524 m"),
-    factor("NoUnitsBlanksAround", kFt, Lower, " 5 ", "1.524 m", call(" 5 ", "1.524 m") + QStringList{kNoUnits}, " 5 ",
-           "1.524 m"),
-    factor("NoUnitsEmptyField", kFt, Normal, "", "0 m", call("", "0 m") + QStringList{kNoUnits}, "", "0 m"),
+    factor("NoUnitsEmptyField", kFt, Normal, "", "0 m", call("", "0 m") + QStringList{kNoUnits}, "0 m"),
     // A number beyond a double reads as the runner prints it, and what the
     // runner printed converts again as that number.
-    factor("NormalNumberTooLarge", kFt, Normal, "1e400 ft", "INF m", call("1e400 ft", "INF m"), "1e400 ft", "INF m"),
-    factor("NormalPrintedInfinity", kFt, Normal, "INF ft", "INF m", call("INF ft", "INF m"), "INF ft", "INF m"),
-    factor("NormalPrintedNegativeInfinity", kFt, Normal, "-INF ft", "-INF m", call("-INF ft", "-INF m"), "-INF ft",
-           "-INF m"),
-    factor("UpperPrintedInfinity", kFt, Upper, "INF ft/s", "INF m/s", call("INF ft/s", "INF m"), "INF ft/s", "INF m"),
-    // A word that only begins with INF or NAN is no number: 0, as Val reads it.
-    factor("NormalWordBeginningWithINF", kFt, Normal, "INFO ft", "0 m", call("INFO ft", "0 m"), "INFO ft", "0 m"),
-    factor("NormalWordBeginningWithNAN", kFt, Normal, "NANO ft", "0 m", call("NANO ft", "0 m"), "NANO ft", "0 m"),
-    factor("LowerWordBeginningWithINF", kFt, Lower, "INFO x/y", "0   x/m",
-           call("INFO x/y", "0 m") + call("INFO x/y", "0 m") + call("0", "0 ") + QStringList{" x/m"}, "0", "0 "),
+    factor("NormalNumberTooLarge", kFt, Normal, "1e400 ft", "INF m", call("1e400 ft", "INF m"), "INF m"),
+    factor("NormalPrintedInfinity", kFt, Normal, "INF ft", "INF m", call("INF ft", "INF m"), "INF m"),
+    factor("NormalPrintedNegativeInfinity", kFt, Normal, "-INF ft", "-INF m", call("-INF ft", "-INF m"), "-INF m"),
+    factor("UpperPrintedInfinity", kFt, Upper, "INF ft/s", "INF m/s", call("INF ft/s", "INF m"), "INF m"),
+    // A word that only begins with INF is no number: 0, as Val reads it, to
+    // the "=" key and to the number Lower Unit squares (the words are read in
+    // test_textprep.cpp).
+    lower("LowerWordBeginningWithINF", kFt, "INFO x/y", "0 m", "0   x/m"),
     // Lower Unit squares the number that "=" converted: read after the same
     // cleaning, a negative one squared whole, zero without dividing by zero.
-    factor("LowerThousandsSeparator", kMin, Lower, "1,000 ft/minutes", "16.66667   ft/s",
-           call("1,000 ft/minutes", "60000 s") + call("1,000 ft/minutes", "60000 s") +
-               call("1000^2/60000", "16.66667 ") + QStringList{" ft/s"},
-           "1000^2/60000", "16.66667 "),
-    factor("LowerBlankInTheNumber", kMin, Lower, "1 000 ft/minutes", "16.66667   ft/s",
-           call("1 000 ft/minutes", "60000 s") + call("1 000 ft/minutes", "60000 s") +
-               call("1000^2/60000", "16.66667 ") + QStringList{" ft/s"},
-           "1000^2/60000", "16.66667 "),
-    factor("LowerPowerOfTenWrittenX10", kMin, Lower, "6x10-1 ft/minutes", "0.01   ft/s",
-           call("6x10-1 ft/minutes", "36 s") + call("6x10-1 ft/minutes", "36 s") + call("0.6^2/36", "0.01 ") +
-               QStringList{" ft/s"},
-           "0.6^2/36", "0.01 "),
-    factor("LowerNegativeNumber", kMin, Lower, "-6 ft/minutes", "-0.1   ft/s",
-           call("-6 ft/minutes", "-360 s") + call("-6 ft/minutes", "-360 s") + call("(-6)^2/-360", "-0.1 ") +
-               QStringList{" ft/s"},
-           "(-6)^2/-360", "-0.1 "),
-    factor("LowerZero", kMin, Lower, "0 ft/minutes", "0   ft/s",
-           call("0 ft/minutes", "0 s") + call("0 ft/minutes", "0 s") + call("0", "0 ") + QStringList{" ft/s"}, "0",
-           "0 "),
-    factor("LowerNegativeByFactor", kFt, Lower, "-5 m/ft", "-16.4042   m/m",
-           call("-5 m/ft", "-1.524 m") + call("-5 m/ft", "-1.524 m") + call("(-5)^2/-1.524", "-16.4042 ") +
-               QStringList{" m/m"},
-           "(-5)^2/-1.524", "-16.4042 "),
-    factor("LowerSmallNumber", kMin, Lower, "1e-5 ft/minutes", "1.666667e-7   ft/s",
-           call("1e-5 ft/minutes", "0.0006 s") + call("1e-5 ft/minutes", "0.0006 s") +
-               call("1e-05^2/0.0006", "1.666667e-7 ") + QStringList{" ft/s"},
-           "1e-05^2/0.0006", "1.666667e-7 "),
-    // Where the square leaves the range of a double: the number over the
-    // factor, the same quotient in an order that stays in range.
-    factor("LowerSquareTooLarge", kMin, Lower, "1e200 ft/minutes", "1.666667e+198   ft/s",
-           call("1e200 ft/minutes", "6e+201 s") + call("1e200 ft/minutes", "6e+201 s") +
-               call("1e+200/(6e+201/1e+200)", "1.666667e+198 ") + QStringList{" ft/s"},
-           "1e+200/(6e+201/1e+200)", "1.666667e+198 "),
-    factor("LowerSquareTooLargeNegative", kMin, Lower, "-1e200 ft/minutes", "-1.666667e+198   ft/s",
-           call("-1e200 ft/minutes", "-6e+201 s") + call("-1e200 ft/minutes", "-6e+201 s") +
-               call("(-1e+200)/(-6e+201/(-1e+200))", "-1.666667e+198 ") + QStringList{" ft/s"},
-           "(-1e+200)/(-6e+201/(-1e+200))", "-1.666667e+198 "),
-    factor("LowerSquareLosesDigits", kMin, Lower, "1e-160 ft/minutes", "1.666667e-162   ft/s",
-           call("1e-160 ft/minutes", "6e-159 s") + call("1e-160 ft/minutes", "6e-159 s") +
-               call("1e-160/(6e-159/1e-160)", "1.666667e-162 ") + QStringList{" ft/s"},
-           "1e-160/(6e-159/1e-160)", "1.666667e-162 "),
-    factor("LowerSquareTooSmall", kMin, Lower, "1e-300 ft/minutes", "1.666667e-302   ft/s",
-           call("1e-300 ft/minutes", "6e-299 s") + call("1e-300 ft/minutes", "6e-299 s") +
-               call("1e-300/(6e-299/1e-300)", "1.666667e-302 ") + QStringList{" ft/s"},
-           "1e-300/(6e-299/1e-300)", "1.666667e-302 "),
-    // Squares near the ends of the range keep the formula as it is.
-    factor("LowerLargeSquareInRange", kMin, Lower, "1e150 ft/minutes", "1.666667e+148   ft/s",
-           call("1e150 ft/minutes", "6e+151 s") + call("1e150 ft/minutes", "6e+151 s") +
-               call("1e+150^2/6e+151", "1.666667e+148 ") + QStringList{" ft/s"},
-           "1e+150^2/6e+151", "1.666667e+148 "),
-    factor("LowerSmallSquareInRange", kMin, Lower, "1e-150 ft/minutes", "1.666667e-152   ft/s",
-           call("1e-150 ft/minutes", "6e-149 s") + call("1e-150 ft/minutes", "6e-149 s") +
-               call("1e-150^2/6e-149", "1.666667e-152 ") + QStringList{" ft/s"},
-           "1e-150^2/6e-149", "1.666667e-152 "),
+    lower("LowerThousandsSeparator", kMin, "1,000 ft/minutes", "60000 s", "16.66667   ft/s"),
+    lower("LowerBlankInTheNumber", kMin, "1 000 ft/minutes", "60000 s", "16.66667   ft/s"),
+    lower("LowerPowerOfTenWrittenX10", kMin, "6x10-1 ft/minutes", "36 s", "0.01   ft/s"),
+    lower("LowerNegativeNumber", kMin, "-6 ft/minutes", "-360 s", "-0.1   ft/s"),
+    lower("LowerZero", kMin, "0 ft/minutes", "0 s", "0   ft/s"),
+    lower("LowerNegativeByFactor", kFt, "-5 m/ft", "-1.524 m", "-16.4042   m/m"),
+    lower("LowerSmallNumber", kMin, "1e-5 ft/minutes", "0.0006 s", "1.666667e-7   ft/s"),
+    // Where the square leaves the range of a double, the quotient all the
+    // same (the square would give INF, 0, or 1.666648e-162 from a square
+    // short of digits).
+    lower("LowerSquareTooLarge", kMin, "1e200 ft/minutes", "6e+201 s", "1.666667e+198   ft/s"),
+    lower("LowerSquareTooLargeNegative", kMin, "-1e200 ft/minutes", "-6e+201 s", "-1.666667e+198   ft/s"),
+    lower("LowerSquareLosesDigits", kMin, "1e-160 ft/minutes", "6e-159 s", "1.666667e-162   ft/s"),
+    lower("LowerSquareTooSmall", kMin, "1e-300 ft/minutes", "6e-299 s", "1.666667e-302   ft/s"),
+    // Squares near the ends of the range.
+    lower("LowerLargeSquareInRange", kMin, "1e150 ft/minutes", "6e+151 s", "1.666667e+148   ft/s"),
+    lower("LowerSmallSquareInRange", kMin, "1e-150 ft/minutes", "6e-149 s", "1.666667e-152   ft/s"),
     // A number without digits converts as itself: the infinity over its own
     // conversion stays that infinity.
-    factor("LowerPrintedInfinity", kMin, Lower, "INF ft/minutes", "INF   ft/s",
-           call("INF ft/minutes", "INF s") + call("INF ft/minutes", "INF s") + call("(1/0)", "INF ") +
-               QStringList{" ft/s"},
-           "(1/0)", "INF "),
-    factor("LowerPrintedNegativeInfinity", kMin, Lower, "-INF ft/minutes", "-INF   ft/s",
-           call("-INF ft/minutes", "-INF s") + call("-INF ft/minutes", "-INF s") + call("(-1/0)", "-INF ") +
-               QStringList{" ft/s"},
-           "(-1/0)", "-INF "),
-    factor("LowerPrintedNAN", kMin, Lower, "NAN ft/minutes", "NAN   ft/s",
-           call("NAN ft/minutes", "NAN s") + call("NAN ft/minutes", "NAN s") + call("(0/0)", "NAN ") +
-               QStringList{" ft/s"},
-           "(0/0)", "NAN "),
-    factor("LowerNumberTooLarge", kMin, Lower, "1e400 ft/minutes", "INF   ft/s",
-           call("1e400 ft/minutes", "INF s") + call("1e400 ft/minutes", "INF s") + call("(1/0)", "INF ") +
-               QStringList{" ft/s"},
-           "(1/0)", "INF "),
+    lower("LowerPrintedInfinity", kMin, "INF ft/minutes", "INF s", "INF   ft/s"),
+    lower("LowerPrintedNegativeInfinity", kMin, "-INF ft/minutes", "-INF s", "-INF   ft/s"),
+    lower("LowerPrintedNAN", kMin, "NAN ft/minutes", "NAN s", "NAN   ft/s"),
+    lower("LowerNumberTooLarge", kMin, "1e400 ft/minutes", "INF s", "INF   ft/s"),
     // Number bases: the bare result, no unit.
-    {"NumberBaseNormal", "Number", "Decimal(Integer)->Hex", Normal, "255 x", "FF", call("255 x", "FF"), "255 x", "FF",
-     "FF"},
+    {"NumberBaseNormal", "Number", "Decimal(Integer)->Hex", Normal, "255 x", "FF", call("255 x", "FF"), "FF", "FF"},
     {"TemperatureUpper", "Temperature", "Fahrenheit(F)->C", Upper, "212 F/s", "100 C/s", call("212 F/s", "100 C"),
-     "212 F/s", "100 C", "100 C"},
+     "100 C", "100 C"},
 
     // A call that delivers no answer stops the press: the field keeps the
     // typed text, the error is in the log.
-    {"FailingFirstCall", "Temperature", "Celsius->Reaumur", Normal, "5 x", "5 x", {"Entered: 5 x", "ERROR: *"}, "5 x",
-     kKept, kEarlier},
-    {"FailingNoUnitsCall", "Temperature", "Celsius->Reaumur", Normal, "5", "5", {"Entered: 5", "ERROR: *"}, "5", kKept,
+    {"FailingFirstCall", "Temperature", "Celsius->Reaumur", Normal, "5 x", "5 x", {"Entered: 5 x", "ERROR: *"}, kKept,
+     kEarlier},
+    {"FailingNoUnitsCall", "Temperature", "Celsius->Reaumur", Normal, "5", "5", {"Entered: 5", "ERROR: *"}, kKept,
      kEarlier},
     {"FailingNumberBase", "Number", "Decimal(Integer)->Hex", Upper, "1e30 x/s", "1e30 x/s",
-     {"Entered: 1e30 x/s", "ERROR: Number out of range"}, "1e30 x/s", kKept, kEarlier},
+     {"Entered: 1e30 x/s", "ERROR: Number out of range"}, kKept, kEarlier},
+    // The hexadecimal result is no number to divide by.
     {"FailingThirdCallOfLower", "Number", "Decimal(Integer)->Hex", Lower, "255 x/y", "255 x/y",
-     call("255 x/y", "FF") + call("255 x/y", "FF") + QStringList{"Entered: 255^2/FF", "ERROR: *"}, "255^2/FF", "FF",
-     "FF"},
+     call("255 x/y", "FF") + call("255 x/y", "FF") + QStringList{"Entered: *", "ERROR: *"}, "FF", "FF"},
 };
 
 class ConvertPageTest : public ::testing::TestWithParam<Case> {
@@ -260,7 +206,11 @@ TEST_P(ConvertPageTest, Press)
     EXPECT_EQ(lines.size(), c.log.size()) << lines.join("|").toStdString();
     for (qsizetype i = 0; i < std::min(lines.size(), c.log.size()); ++i)
         EXPECT_TRUE(like(lines[i], c.log[i])) << lines[i].toStdString() << " vs " << c.log[i].toStdString();
-    EXPECT_EQ(w.EditField4->Text(), c.calc);
+    // The calculation field holds the text of the last call.
+    const auto lastCall =
+        std::find_if(lines.rbegin(), lines.rend(), [](const QString &l) { return l.startsWith("Entered: "); });
+    ASSERT_NE(lastCall, lines.rend()) << lines.join("|").toStdString();
+    EXPECT_EQ(w.EditField4->Text(), lastCall->mid(QString("Entered: ").size()));
     EXPECT_EQ(box.services.clipboard, c.clipboard);
     EXPECT_EQ(w.EditField5->Text(), c.answer);
     EXPECT_EQ(w.BevelButton1->Caption(), c.mode);

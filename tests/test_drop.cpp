@@ -1,10 +1,9 @@
 // Text dropped on the target, road by road: what reaches the clipboard, the
 // log, the window, and how the drop is announced (blink, beep, short sound).
-#include "fakes.h"
+#include "handed_text.h"
 #include "query/textprep.h"
 #include "shell/window1.h"
 #include "timing.h"
-#include "window_harness.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -15,49 +14,9 @@
 
 using namespace vx;
 using namespace velarnix_test;
+using namespace velarnix_test::handed;
 
 namespace {
-
-const QString kMissing = "Physical Data file is missing. See log at startup.";
-const QString kNotFound = "Error: Search Term not found";
-const QString kTryWords = "Try words in a different order or use a single word or part of a word";
-const QString kKept = "clipboard before the drop";
-
-QByteArray physicalData()
-{
-    QByteArray x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><PhysicalData>\r";
-    for (int i = 0; i < 90; ++i) {
-        QByteArray key = "filler " + QByteArray::number(i), value = "v" + QByteArray::number(i);
-        if (i == 86)
-            key = "Speed  light c=", value = "c = 2.99792458e8 m/s";
-        if (i == 19)
-            key = "Moon  mass ", value = "Moon mass = 7.35e22 kg";
-        x += "<Category editable=\"y\" date=\"2/07/10\" author=\"XJK\">\r<Key>" + key + "</Key>\r<Value>" + value +
-             "</Value>\r</Category>\r";
-    }
-    return x + "</PhysicalData>";
-}
-
-struct Expect {
-    QString clipboard = kKept;
-    QStringList log;
-    QSize size{64, 96};
-    int left = 0, right = 0;
-    bool blink = false;
-    int beeps = 0;
-    int sounds = 0;
-    QString textField1; // the Convert page's number field
-    QString caption;    // empty: as set up
-};
-
-struct Case {
-    const char *name;
-    std::function<void(Window1 &)> setup;
-    QString dropped;
-    Expect expect;
-};
-
-void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
 
 // Mode set up as the user would, with the window left as that choice leaves it.
 std::function<void(Window1 &)> mode(const QString &item, std::function<void(Window1 &)> more = {})
@@ -82,16 +41,7 @@ std::function<void(Window1 &)> convert(bool useClipboard, const QString &categor
     };
 }
 
-class DropTest : public ::testing::TestWithParam<Case> {
-protected:
-    void SetUp() override
-    {
-        writeDataFile(box, "convert.txt", convertFixture());
-        writeDataFile(box, "physicaldata.txt", physicalData());
-    }
-    void TearDown() override { delete Window1::existing(); }
-    Sandbox box;
-};
+class DropTest : public HandedTextTest {};
 
 TEST_P(DropTest, Road)
 {
@@ -103,41 +53,14 @@ TEST_P(DropTest, Road)
     quietStart(w, box.services, kKept);
     LogWatch log(w);
 
-    drop(w, c.dropped);
+    drop(w, c.text);
 
+    expectTheAnswer(w, log, caption);
     const Expect &e = c.expect;
-    EXPECT_TRUE(like(box.services.clipboard, e.clipboard)) << box.services.clipboard.toStdString();
-    expectLinesLike(log.lines(), e.log);
     EXPECT_EQ(QSize(w.Width(), w.Height()), e.size);
     EXPECT_EQ(w.TabPanel1->Value(), e.left);
     EXPECT_EQ(w.TabPanel2->Value(), e.right);
-    EXPECT_EQ(blinking(w), e.blink);
-    EXPECT_EQ(box.services.beeps, e.beeps);
-    EXPECT_EQ(box.services.sounds.size(), e.sounds);
-    for (const QString &s : box.services.sounds)
-        EXPECT_TRUE(s.endsWith("claves.wav"));
     EXPECT_EQ(w.TextField1->Text(), e.textField1);
-    EXPECT_EQ(w.BevelButton1->Caption(), e.caption.isEmpty() ? caption : e.caption);
-}
-
-std::string caseName(const ::testing::TestParamInfo<Case> &i) { return i.param.name; }
-
-Expect answer(const QString &entered, const QString &answer, QStringList extra = {})
-{
-    Expect e;
-    e.clipboard = answer;
-    e.log = QStringList{"Entered: " + entered} + extra + QStringList{"Output:" + answer};
-    e.blink = true;
-    e.beeps = 1;
-    return e;
-}
-
-Expect logOnly(QStringList lines, int sounds = 0)
-{
-    Expect e;
-    e.log = lines;
-    e.sounds = sounds;
-    return e;
 }
 
 Expect expanded(const QString &entered, const QString &field, bool firstTime = true)
@@ -149,12 +72,6 @@ Expect expanded(const QString &entered, const QString &field, bool firstTime = t
     e.size = {800, 600};
     e.left = e.right = 3;
     e.textField1 = field;
-    return e;
-}
-
-Expect with(Expect e, std::function<void(Expect &)> f)
-{
-    f(e);
     return e;
 }
 
@@ -213,12 +130,10 @@ const Case kCases[] = {
     {"ConvertByTemperature", convert(true, "Temperature", "Fahrenheit(F)->C"), "212", answer("212", "100 C")},
     {"ConvertByNumberBase", convert(true, "Number", "Decimal(Integer)->Hex"), "255", answer("255", "FF")},
     // INF, -INF and NAN read as numbers only as the whole words the runner
-    // prints; a word that begins with them is no number.
+    // prints; a word that begins with them is no number (the words are read
+    // in test_textprep.cpp).
     {"ConvertPrintedInfinity", convert(true, "Length", "foot(ft)->m"), "INF", answer("INF", "INF m")},
     {"ConvertWordBeginningWithINF", convert(true, "Length", "foot(ft)->m"), "INFO", answer("INFO", "0 m")},
-    {"ConvertWordBeginningWithNAN", convert(true, "Length", "foot(ft)->m"), "NANO ft", answer("NANO ft", "0 m")},
-    {"ConvertPageWordBeginningWithINF", convert(false, "Length", "foot(ft)->m"), "INFO ft",
-     expanded("INFO ft", "0 ft")},
     // The drop starts the blink itself, so a conversion that fails has blinked
     // all the same; nothing else of an answer happens.
     {"ConvertThatFailsHasBlinked",
@@ -231,8 +146,8 @@ const Case kCases[] = {
     // Physical data.
     {"PhysicalDataSmart", mode("Physical Data"), "the speed of light",
      with(Expect{}, [](Expect &e) {
-         e.clipboard = "\nspeed light: c = 2.99792458e8 m/s\t(3-86)";
-         e.log = {"Entered: the speed of light", "Output:", "speed light: c = 2.99792458e8 m/s\t(3-86)"};
+         e.clipboard = "\nspeed light: Speed of light c=2.99792458e8 m/s\t(3-86)";
+         e.log = {"Entered: the speed of light", "Output:", "speed light: Speed of light c=2.99792458e8 m/s\t(3-86)"};
          e.beeps = 1;
      })},
     {"PhysicalDataLiteral", mode("Physical Data", [](Window1 &w) { w.RadioButton6->setValue(true); }),

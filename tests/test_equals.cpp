@@ -250,25 +250,14 @@ TEST_F(EqualsTest, ConvertsTheNumbersItPrintsWithoutDigits)
     }
 }
 
-TEST_F(EqualsTest, WordsThatOnlyBeginWithThePrintedNumbersAreNoNumbers)
+TEST_F(EqualsTest, AWordThatOnlyBeginsWithAPrintedNumberIsNoNumber)
 {
-    // Read as Val reads them: no number at the start, so 0.
-    struct Case {
-        QString field, expression, answer;
-    } cases[] = {
-        {"INFO ft", "0*0.3048", "0 m"},
-        {"NANO ft", "0*0.3048", "0 m"},
-        {"-INFO ft", "0*0.3048", "0 m"},
-        {"INFINITY", "0*0.3048", "0 m"},
-        {"INF ft", "(1/0)*0.3048", "INF m"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.field.toStdString());
-        chooseConversion("Length", "foot(ft)->m", "*0.3048");
-        EXPECT_EQ(press(c.field), c.answer);
-        EXPECT_EQ(w->EditField1->Text(), c.expression);
-        EXPECT_EQ(logLines(), (QStringList{"Entered: " + c.field, "Output:" + c.answer}));
-    }
+    // Read as Val reads it: no number at the start, so 0. Which words are
+    // such words is held where they are read, in test_textprep.cpp.
+    chooseConversion("Length", "foot(ft)->m", "*0.3048");
+    EXPECT_EQ(press("INFO ft"), "0 m");
+    EXPECT_EQ(w->EditField1->Text(), "0*0.3048");
+    EXPECT_EQ(logLines(), (QStringList{"Entered: INFO ft", "Output:0 m"}));
 }
 
 TEST_F(EqualsTest, NoConversionChosenGivesAnErrorNotTheBareNumber)

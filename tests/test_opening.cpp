@@ -477,34 +477,45 @@ TEST(PreferencesRecord, ALongFieldMeansWhatItMeansWhole)
 }
 
 // A record with a field of many megabytes costs little memory to read: what
-// is kept of the field, not the field.
+// is kept of the field, not the field, and every field means to the restore
+// what it means whole.
 TEST(PreferencesRecord, AHugeFieldIsNotHeld)
 {
     constexpr qsizetype size = 32 << 20;
-    const QByteArray tail = ";False,True;False,True;False,True;False;True;3;1";
+    const QByteArrayList record = QByteArray("True,False;False,True;False,True;False,True;False;True;3;1").split(';');
     struct Case {
         const char *name;
-        QByteArray file;
-        QString record;
+        int place;      // of the huge field, from 0
+        QByteArray huge;
+        QByteArray same; // a short field that means what the huge one means whole
     };
     const QList<Case> cases = {
-        {"a first field of letters", QByteArray(size, 'x') + tail, QString(64, 'x') + tail},
-        {"a first field of commas", "True" + QByteArray(size, ',') + tail, "True" + QString(60, ',') + tail},
-        {"a number of megabytes", "True,False;False,True;False,True;False,True;False;True;" + QByteArray(size, '0') +
-                                      "3;1",
-         "True,False;False,True;False,True;False,True;False;True;0.3e1;1"},
+        {"a first field of letters", 0, QByteArray(size, 'x'), "x"},
+        {"a first field of commas", 0, "True" + QByteArray(size, ','), "True,"},
+        {"a number of megabytes", 6, QByteArray(size, '0') + "3", "3"},
     };
     ASSERT_TRUE(velarnix_test::resetPeak()) << "the peak of the resident memory cannot be reset";
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        QByteArrayList fields = record;
+        fields[c.place] = c.huge;
         QBuffer file;
-        file.setData(c.file);
+        file.setData(fields.join(';'));
+        fields[c.place] = c.same;
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         ASSERT_TRUE(velarnix_test::resetPeak());
         const long before = velarnix_test::peakKb();
         ASSERT_GT(before, 0);
-        EXPECT_EQ(preferences::readRecord(file), c.record);
+        const QString read = preferences::readRecord(file);
         EXPECT_LT(velarnix_test::peakKb() - before, size / 1024 / 8);
+        const QStringList kept = read.split(';');
+        ASSERT_EQ(kept.size(), fields.size()) << read.left(200).toStdString();
+        for (int place = 0; place < kept.size(); ++place) {
+            SCOPED_TRACE("field " + std::to_string(place));
+            EXPECT_EQ(ruleOf(place, kept[place]).toStdString(),
+                      ruleOf(place, QString::fromUtf8(fields[place])).toStdString());
+            EXPECT_LT(kept[place].size(), 1500);
+        }
     }
 }
 

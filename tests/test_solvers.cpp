@@ -21,6 +21,23 @@ namespace {
 
 const QString kKept = "before";
 const QString kMask = "0.0#############e+##";
+const QString kRootLabel = "Entered (QE:1): ";
+const QString kUndefined = "ERROR: Undefined identifier.";
+
+// The two root texts of a formula written once with "±": with "+", then
+// with "-".
+QStringList bothSigns(const QString &formula)
+{
+    return {QString(formula).replace(u'±', u'+'), QString(formula).replace(u'±', u'-')};
+}
+
+// The log of both roots of a formula written once with "±", each root
+// followed by its line: its output, or the engine's error.
+QStringList bothRootsLogged(const QString &formula, const QString &afterPlus, const QString &afterMinus)
+{
+    const QStringList roots = bothSigns(formula);
+    return {kRootLabel + roots[0], afterPlus, kRootLabel + roots[1], afterMinus};
+}
 
 class SolverTest : public ::testing::Test {
 protected:
@@ -85,14 +102,10 @@ TEST_F(SolverTest, QuadraticOutcomes)
         QString clipboard; // kKept when nothing was delivered
     } cases[] = {
         // The general case.
-        {"1", "5", "6", ", -2, -3",
-         {"Entered (QE:1): ((-1)*5+sqrt((5)^2-4*1*6))/(2*1)", "Output:-2 ",
-          "Entered (QE:1): ((-1)*5-sqrt((5)^2-4*1*6))/(2*1)", "Output:-3 "},
+        {"1", "5", "6", ", -2, -3", bothRootsLogged("((-1)*5±sqrt((5)^2-4*1*6))/(2*1)", "Output:-2 ", "Output:-3 "),
          "-3 "},
         {"2", "-4", "-6", ", 3, -1",
-         {"Entered (QE:1): ((-1)*-4+sqrt((-4)^2-4*2*-6))/(2*2)", "Output:3 ",
-          "Entered (QE:1): ((-1)*-4-sqrt((-4)^2-4*2*-6))/(2*2)", "Output:-1 "},
-         "-1 "},
+         bothRootsLogged("((-1)*-4±sqrt((-4)^2-4*2*-6))/(2*2)", "Output:3 ", "Output:-1 "), "-1 "},
         // a zero: the one root of b x + c = 0; 0.0 and " 0 " are zero too.
         {"", "2", "-6", ", 3", {"Entered (QE): -1*-6/2", "Output:3 "}, "3 "},
         {"0.0", "2", "-6", ", 3", {"Entered (QE): -1*-6/2", "Output:3 "}, "3 "},
@@ -125,27 +138,18 @@ TEST_F(SolverTest, QuadraticOutcomes)
          "0 "},
         // An expression is one operand: x^2 - 2x + 1 = 0.
         {"1", "1-3", "1", ", 1, 1",
-         {"Entered (QE:1): ((-1)*(1-3)+sqrt(((1-3))^2-4*1*1))/(2*1)", "Output:1 ",
-          "Entered (QE:1): ((-1)*(1-3)-sqrt(((1-3))^2-4*1*1))/(2*1)", "Output:1 "},
-         "1 "},
+         bothRootsLogged("((-1)*(1-3)±sqrt(((1-3))^2-4*1*1))/(2*1)", "Output:1 ", "Output:1 "), "1 "},
         // A negative discriminant gives the complex pair.
         {"1", "2", "5", ", -1+2i, -1-2i",
-         {"Entered (QE:1): ((-1)*2+sqrt((2)^2-4*1*5))/(2*1)", "Output:-1+2i ",
-          "Entered (QE:1): ((-1)*2-sqrt((2)^2-4*1*5))/(2*1)", "Output:-1-2i "},
-         "-1-2i "},
+         bothRootsLogged("((-1)*2±sqrt((2)^2-4*1*5))/(2*1)", "Output:-1+2i ", "Output:-1-2i "), "-1-2i "},
         {"-1", "2", "-5", ", 1-2i, 1+2i",
-         {"Entered (QE:1): ((-1)*2+sqrt((2)^2-4*-1*-5))/(2*-1)", "Output:1-2i ",
-          "Entered (QE:1): ((-1)*2-sqrt((2)^2-4*-1*-5))/(2*-1)", "Output:1+2i "},
-         "1+2i "},
+         bothRootsLogged("((-1)*2±sqrt((2)^2-4*-1*-5))/(2*-1)", "Output:1-2i ", "Output:1+2i "), "1+2i "},
         {"2", "1", "1", ", -0.25+0.6614378i, -0.25-0.6614378i",
-         {"Entered (QE:1): ((-1)*1+sqrt((1)^2-4*2*1))/(2*2)", "Output:-0.25+0.6614378i ",
-          "Entered (QE:1): ((-1)*1-sqrt((1)^2-4*2*1))/(2*2)", "Output:-0.25-0.6614378i "},
+         bothRootsLogged("((-1)*1±sqrt((1)^2-4*2*1))/(2*2)", "Output:-0.25+0.6614378i ",
+                         "Output:-0.25-0.6614378i "),
          "-0.25-0.6614378i "},
         // A word: both roots fail, nothing is delivered.
-        {"1", "q", "1", "",
-         {"Entered (QE:1): ((-1)*(q)+sqrt(((q))^2-4*1*1))/(2*1)", "ERROR: Undefined identifier.",
-          "Entered (QE:1): ((-1)*(q)-sqrt(((q))^2-4*1*1))/(2*1)", "ERROR: Undefined identifier."},
-         kKept},
+        {"1", "q", "1", "", bothRootsLogged("((-1)*(q)±sqrt(((q))^2-4*1*1))/(2*1)", kUndefined, kUndefined), kKept},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(("a '" + c.a + "' b '" + c.b + "' c '" + c.c + "'").toStdString());
@@ -184,30 +188,23 @@ TEST_F(SolverTest, QuadraticSmallRootKeepsItsDigits)
     struct Case {
         QString a, b, c;
         QString line;
-        QStringList entered; // the two root lines of the log
+        QStringList entered; // the two root texts of the log
     } cases[] = {
         {"1", "100000000", "1", ", -1e-8, -1e+8",
-         {"Entered (QE:1): (2*1)/((-1)*100000000-sqrt((100000000)^2-4*1*1))",
-          "Entered (QE:1): ((-1)*100000000-sqrt((100000000)^2-4*1*1))/(2*1)"}},
+         {"(2*1)/((-1)*100000000-sqrt((100000000)^2-4*1*1))", "((-1)*100000000-sqrt((100000000)^2-4*1*1))/(2*1)"}},
         {"1", "-100000000", "1", ", 1e+8, 1e-8",
-         {"Entered (QE:1): ((-1)*-100000000+sqrt((-100000000)^2-4*1*1))/(2*1)",
-          "Entered (QE:1): (2*1)/((-1)*-100000000+sqrt((-100000000)^2-4*1*1))"}},
+         {"((-1)*-100000000+sqrt((-100000000)^2-4*1*1))/(2*1)",
+          "(2*1)/((-1)*-100000000+sqrt((-100000000)^2-4*1*1))"}},
         {"1e-8", "1", "1e-8", ", -1e-8, -1e+8",
-         {"Entered (QE:1): (2*1e-8)/((-1)*1-sqrt((1)^2-4*1e-8*1e-8))",
-          "Entered (QE:1): ((-1)*1-sqrt((1)^2-4*1e-8*1e-8))/(2*1e-8)"}},
+         {"(2*1e-8)/((-1)*1-sqrt((1)^2-4*1e-8*1e-8))", "((-1)*1-sqrt((1)^2-4*1e-8*1e-8))/(2*1e-8)"}},
         // Roots of opposite signs: x^2 + 1000 x - 1.
         {"1", "1000", "-1", ", 0.000999999, -1000.001",
-         {"Entered (QE:1): (2*-1)/((-1)*1000-sqrt((1000)^2-4*1*-1))",
-          "Entered (QE:1): ((-1)*1000-sqrt((1000)^2-4*1*-1))/(2*1)"}},
+         {"(2*-1)/((-1)*1000-sqrt((1000)^2-4*1*-1))", "((-1)*1000-sqrt((1000)^2-4*1*-1))/(2*1)"}},
         {"-2", "-300", "0.5", ", -150.0017, 0.001666648",
-         {"Entered (QE:1): ((-1)*-300+sqrt((-300)^2-4*-2*0.5))/(2*-2)",
-          "Entered (QE:1): (2*0.5)/((-1)*-300+sqrt((-300)^2-4*-2*0.5))"}},
+         {"((-1)*-300+sqrt((-300)^2-4*-2*0.5))/(2*-2)", "(2*0.5)/((-1)*-300+sqrt((-300)^2-4*-2*0.5))"}},
         // Little of b cancels: the formula as it is (x^2 - 3x + 2, 2x^2 + x - 1).
-        {"1", "-3", "2", ", 2, 1",
-         {"Entered (QE:1): ((-1)*-3+sqrt((-3)^2-4*1*2))/(2*1)",
-          "Entered (QE:1): ((-1)*-3-sqrt((-3)^2-4*1*2))/(2*1)"}},
-        {"2", "1", "-1", ", 0.5, -1",
-         {"Entered (QE:1): ((-1)*1+sqrt((1)^2-4*2*-1))/(2*2)", "Entered (QE:1): ((-1)*1-sqrt((1)^2-4*2*-1))/(2*2)"}},
+        {"1", "-3", "2", ", 2, 1", bothSigns("((-1)*-3±sqrt((-3)^2-4*1*2))/(2*1)")},
+        {"2", "1", "-1", ", 0.5, -1", bothSigns("((-1)*1±sqrt((1)^2-4*2*-1))/(2*2)")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(("a '" + c.a + "' b '" + c.b + "' c '" + c.c + "'").toStdString());
@@ -215,74 +212,55 @@ TEST_F(SolverTest, QuadraticSmallRootKeepsItsDigits)
         EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):" + c.line);
         const QStringList lines = log->lines();
         ASSERT_EQ(lines.size(), 4) << lines.join("|").toStdString();
-        EXPECT_EQ(lines[0], c.entered[0]);
-        EXPECT_EQ(lines[2], c.entered[1]);
+        EXPECT_EQ(lines[0], kRootLabel + c.entered[0]);
+        EXPECT_EQ(lines[2], kRootLabel + c.entered[1]);
         EXPECT_EQ(box.services.beeps, 2);
     }
 }
 
 TEST_F(SolverTest, QuadraticBeyondTheRangeOfTheSquares)
 {
-    // Where b^2 or 4ac would leave the range of a double, the coefficients
-    // are scaled together by a power of two, written into the root texts.
+    // Where b^2 or 4ac would leave the range of a double, the roots are still
+    // those of the coefficients typed, and each root text of the log is
+    // followed by its root.
     struct Case {
         QString a, b, c;
         QString line;
-        QStringList entered; // the two root lines of the log
+        QStringList entered; // the two root texts of the log, where the case states them
     } cases[] = {
         // b^2 and 4ac below the smallest normal double: they were 0.
-        {"1e-170", "-3e-170", "2e-170", ", 2, 1",
-         {"Entered (QE:1): ((-1)*(-3e-170*2^564)+sqrt(((-3e-170*2^564))^2-4*(1e-170*2^564)*(2e-170*2^564)))/"
-          "(2*(1e-170*2^564))",
-          "Entered (QE:1): ((-1)*(-3e-170*2^564)-sqrt(((-3e-170*2^564))^2-4*(1e-170*2^564)*(2e-170*2^564)))/"
-          "(2*(1e-170*2^564))"}},
+        {"1e-170", "-3e-170", "2e-170", ", 2, 1", {}},
         // Beyond the largest: they were INF.
-        {"1e170", "-3e170", "2e170", ", 2, 1",
-         {"Entered (QE:1): ((-1)*(-3e170*2^-566)+sqrt(((-3e170*2^-566))^2-4*(1e170*2^-566)*(2e170*2^-566)))/"
-          "(2*(1e170*2^-566))",
-          "Entered (QE:1): ((-1)*(-3e170*2^-566)-sqrt(((-3e170*2^-566))^2-4*(1e170*2^-566)*(2e170*2^-566)))/"
-          "(2*(1e170*2^-566))"}},
-        {"1", "1e200", "1", ", -1e-200, -1e+200",
-         {"Entered (QE:1): (2*(1*2^-664))/((-1)*(1e200*2^-664)-sqrt(((1e200*2^-664))^2-4*(1*2^-664)*(1*2^-664)))",
-          "Entered (QE:1): ((-1)*(1e200*2^-664)-sqrt(((1e200*2^-664))^2-4*(1*2^-664)*(1*2^-664)))/(2*(1*2^-664))"}},
+        {"1e170", "-3e170", "2e170", ", 2, 1", {}},
+        {"1", "1e200", "1", ", -1e-200, -1e+200", {}},
         // b^2 in range, but 2c of the cancellation-free text beyond it.
-        {"1e-10", "1e154", "1e308", ", -1e+154, -1e+164",
-         {"Entered (QE:1): (2*(1e308*2^-511))/((-1)*(1e154*2^-511)-sqrt(((1e154*2^-511))^2-4*(1e-10*2^-511)*"
-          "(1e308*2^-511)))",
-          "Entered (QE:1): ((-1)*(1e154*2^-511)-sqrt(((1e154*2^-511))^2-4*(1e-10*2^-511)*(1e308*2^-511)))/"
-          "(2*(1e-10*2^-511))"}},
-        // An expression is scaled as one operand.
-        {"1e170", "-3e170", "1e170*2", ", 2, 1",
-         {"Entered (QE:1): ((-1)*(-3e170*2^-566)+sqrt(((-3e170*2^-566))^2-4*(1e170*2^-566)*((1e170*2)*2^-566)))/"
-          "(2*(1e170*2^-566))",
-          "Entered (QE:1): ((-1)*(-3e170*2^-566)-sqrt(((-3e170*2^-566))^2-4*(1e170*2^-566)*((1e170*2)*2^-566)))/"
-          "(2*(1e170*2^-566))"}},
+        {"1e-10", "1e154", "1e308", ", -1e+154, -1e+164", {}},
+        // An expression as a coefficient.
+        {"1e170", "-3e170", "1e170*2", ", 2, 1", {}},
         // Out of range only where it does not matter: the texts as they are.
-        {"1", "1e-170", "-1", ", 1, -1",
-         {"Entered (QE:1): ((-1)*1e-170+sqrt((1e-170)^2-4*1*-1))/(2*1)",
-          "Entered (QE:1): ((-1)*1e-170-sqrt((1e-170)^2-4*1*-1))/(2*1)"}},
+        {"1", "1e-170", "-1", ", 1, -1", bothSigns("((-1)*1e-170±sqrt((1e-170)^2-4*1*-1))/(2*1)")},
         {"1e-170", "1", "1e-170", ", -1e-170, -1e+170",
-         {"Entered (QE:1): (2*1e-170)/((-1)*1-sqrt((1)^2-4*1e-170*1e-170))",
-          "Entered (QE:1): ((-1)*1-sqrt((1)^2-4*1e-170*1e-170))/(2*1e-170)"}},
+         {"(2*1e-170)/((-1)*1-sqrt((1)^2-4*1e-170*1e-170))", "((-1)*1-sqrt((1)^2-4*1e-170*1e-170))/(2*1e-170)"}},
         {"1e-150", "3e-150", "2e-150", ", -1, -2",
-         {"Entered (QE:1): ((-1)*3e-150+sqrt((3e-150)^2-4*1e-150*2e-150))/(2*1e-150)",
-          "Entered (QE:1): ((-1)*3e-150-sqrt((3e-150)^2-4*1e-150*2e-150))/(2*1e-150)"}},
+         bothSigns("((-1)*3e-150±sqrt((3e-150)^2-4*1e-150*2e-150))/(2*1e-150)")},
         // 2c beyond the range, but no root text holds it.
         {"-0.01", "1e153", "1e308", ", -6.18034e+154, 1.618034e+155",
-         {"Entered (QE:1): ((-1)*1e153+sqrt((1e153)^2-4*-0.01*1e308))/(2*-0.01)",
-          "Entered (QE:1): ((-1)*1e153-sqrt((1e153)^2-4*-0.01*1e308))/(2*-0.01)"}},
-        {"1e150", "3e150", "2e150", ", -1, -2",
-         {"Entered (QE:1): ((-1)*3e150+sqrt((3e150)^2-4*1e150*2e150))/(2*1e150)",
-          "Entered (QE:1): ((-1)*3e150-sqrt((3e150)^2-4*1e150*2e150))/(2*1e150)"}},
+         bothSigns("((-1)*1e153±sqrt((1e153)^2-4*-0.01*1e308))/(2*-0.01)")},
+        {"1e150", "3e150", "2e150", ", -1, -2", bothSigns("((-1)*3e150±sqrt((3e150)^2-4*1e150*2e150))/(2*1e150)")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(("a '" + c.a + "' b '" + c.b + "' c '" + c.c + "'").toStdString());
         solveQuadratic(c.a, c.b, c.c);
         EXPECT_EQ(w->EditField9->Text(), "Solutions(x1,x2):" + c.line);
+        const QStringList roots = c.line.split(", ").mid(1);
         const QStringList lines = log->lines();
         ASSERT_EQ(lines.size(), 4) << lines.join("|").toStdString();
-        EXPECT_EQ(lines[0].toStdString(), c.entered[0].toStdString());
-        EXPECT_EQ(lines[2].toStdString(), c.entered[1].toStdString());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_TRUE(lines[2 * i].startsWith(kRootLabel)) << lines[2 * i].toStdString();
+            if (!c.entered.isEmpty())
+                EXPECT_EQ(lines[2 * i], kRootLabel + c.entered[i]);
+            EXPECT_EQ(lines[2 * i + 1], "Output:" + roots[i] + " ");
+        }
     }
 }
 

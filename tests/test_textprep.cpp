@@ -101,6 +101,8 @@ TEST(TextPrep, PrintedNumberWordsReadOnlyAsWholeWords)
     // A word that only begins with INF or NAN is no number: Val reads 0 for
     // it, as for any text that begins with no number. The word ends where a
     // blank or any other character that is no letter, digit or "_" follows.
+    // The words are held here, where they are read; the "=" key, a drop and
+    // the Convert page's Lower Unit each hold one of them.
     const struct {
         QString in;
         bool purge;
