@@ -130,9 +130,14 @@ inline void reportFigure(const Limit &limit, double figure, const char *of, doub
     }
 }
 
-// Watches the processor time of the thread that made it. While armed with a
-// budget, a sample that runs past it ends the program with the check's name:
-// the work cannot be stopped in the middle, and would otherwise run on.
+// Watches the processor time of the thread that made it. While a sample of
+// the work is under way, the time of its timed runs (not what prepares or
+// checks them) is added up, and a sample that runs past its budget ends the
+// program with the check's name: the work cannot be stopped in the middle,
+// and would otherwise run on.
+class Watchdog;
+inline thread_local Watchdog *t_watching = nullptr; // the sample under way, if any
+
 class Watchdog {
 public:
     explicit Watchdog(const Limit &limit) : m_limit(limit)
@@ -142,31 +147,44 @@ public:
     }
     ~Watchdog()
     {
+        t_watching = nullptr;
         m_done = true;
         m_thread.join();
     }
     Watchdog(const Watchdog &) = delete;
     Watchdog &operator=(const Watchdog &) = delete;
 
-    // Arms it for a sample of the work, whose floor took `floorMs` a run.
-    void arm(double floorMs)
+    // A sample of the work begins, whose floor took `floorMs` a run.
+    void beginSample(double floorMs)
     {
         m_floorMs = floorMs;
         m_budgetMs = kStop * m_limit.times * std::max(floorMs, kMinSampleMs);
-        m_startMs = cpuMsOf(m_clock);
-        m_armed = true;
+        m_spentMs = 0;
+        t_watching = this;
     }
-    void disarm() { m_armed = false; }
+    void endSample() { t_watching = nullptr; }
+
+    // A timed run of the sample's work begins, and ends.
+    void resume()
+    {
+        m_runStartMs = cpuMsOf(m_clock);
+        m_running = true;
+    }
+    void pause()
+    {
+        m_running = false;
+        m_spentMs = m_spentMs + cpuMsOf(m_clock) - m_runStartMs;
+    }
 
 private:
     void watch()
     {
         while (!m_done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            if (!m_armed)
+            if (!m_running)
                 continue;
-            const double spent = cpuMsOf(m_clock) - m_startMs;
-            if (m_armed && spent > m_budgetMs) {
+            const double spent = m_spentMs + cpuMsOf(m_clock) - m_runStartMs;
+            if (m_running && spent > m_budgetMs) {
                 std::fprintf(stderr,
                              "%s: %s: stopped: a sample of the work passed %.0f ms of processor time, %g times its "
                              "limit of %g x a floor of %.2f ms\n",
@@ -182,8 +200,8 @@ private:
     const Limit m_limit;
     clockid_t m_clock{};
     std::thread m_thread;
-    std::atomic<bool> m_done{false}, m_armed{false};
-    std::atomic<double> m_budgetMs{0}, m_startMs{0}, m_floorMs{0};
+    std::atomic<bool> m_done{false}, m_running{false};
+    std::atomic<double> m_budgetMs{0}, m_floorMs{0}, m_spentMs{0}, m_runStartMs{0};
 };
 
 // One timed run of `work`, `prepare` before it and `check` after it, both
@@ -193,11 +211,16 @@ inline Times timeOnce(const std::function<void()> &prepare, const std::function<
 {
     if (prepare)
         prepare();
+    Watchdog *const dog = t_watching;
+    if (dog)
+        dog->resume();
     QElapsedTimer t;
     const double cpu0 = threadCpuMs();
     t.start();
     work();
     const Times once{double(t.nsecsElapsed()) / 1e6, threadCpuMs() - cpu0};
+    if (dog)
+        dog->pause();
     if (check)
         check();
     return once;
@@ -255,9 +278,9 @@ inline Against against(const Limit &limit, const std::function<Times()> &work, c
     Watchdog dog(limit);
     a.floor.keepBest(floor());
     for (int i = 0; i < runs; ++i) {
-        dog.arm(a.floor.cpuMs);
+        dog.beginSample(a.floor.cpuMs);
         const Times w = work();
-        dog.disarm();
+        dog.endSample();
         a.work.keepBest(w);
         if (w.cpuMs > kStop * limit.times * a.floor.cpuMs) {
             a.stopped = true;
@@ -339,9 +362,9 @@ inline Scaling scaling(const Limit &limit, int n, const std::function<Times(int)
     Watchdog dog(limit);
     for (int i = 0; i < runs; ++i) {
         s.small.keepBest(sample(n));
-        dog.arm(s.small.cpuMs);
+        dog.beginSample(s.small.cpuMs);
         const Times large = sample(apart * n);
-        dog.disarm();
+        dog.endSample();
         s.large.keepBest(large);
         if (large.cpuMs > kStop * limit.times * s.small.cpuMs) {
             s.stopped = true;
