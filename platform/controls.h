@@ -104,9 +104,13 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Paste, however given (keys, menus, the middle button), and a drop.
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void insertAtEnd(const QString &s);
+    void noteChange(int from, int added);
+    void applyWrap();
     void insertPending();
     void noteLines(QStringView s, bool replacing);
 
@@ -119,6 +123,7 @@ private:
     qsizetype m_laidOut = 0;  // how much of m_held the document holds
     qsizetype m_lastLine = 0; // length of the document's last line
     bool m_longLines = false; // the document holds a line too long to wrap at words
+    bool m_noted = false;     // the text going in has been looked at for long lines
 };
 
 class RadioButton : public QRadioButton {

@@ -4,9 +4,12 @@
 // too long to wrap at words in reasonable time is wrapped anywhere instead.
 #include "platform/controls.h"
 
+#include <QMimeData>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextLayout>
 
 namespace vx {
 
@@ -18,9 +21,15 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
         if (TextChange)
             TextChange();
     });
+    // Told before the change is laid out.
+    QObject::connect(document(), &QTextDocument::contentsChange, this,
+                     [this](int from, int, int added) { noteChange(from, added); });
 }
 
 namespace {
+
+// Longer than this, a line is wrapped anywhere.
+constexpr qsizetype kLongLine = 10000;
 
 // Line breaks of any kind as "\n", as the document keeps them.
 QString withNewlines(const QString &t)
@@ -100,10 +109,12 @@ void TextArea::setText(const QString &t)
     } else if (m_longLines) {
         // The text that goes has a line too long to wrap at words: it goes
         // before the wrapping changes, which would lay it out again.
+        const QScopedValueRollback noted(m_noted, true);
         setPlainText(s);
         noteLines(s, true);
     } else {
         noteLines(s, true);
+        const QScopedValueRollback noted(m_noted, true);
         setPlainText(s);
     }
 }
@@ -114,7 +125,6 @@ void TextArea::setText(const QString &t)
 // anywhere instead, which takes a fraction of a second.
 void TextArea::noteLines(QStringView s, bool replacing)
 {
-    constexpr qsizetype longLine = 10000;
     if (replacing) {
         m_lastLine = 0;
         m_longLines = false;
@@ -123,14 +133,29 @@ void TextArea::noteLines(QStringView s, bool replacing)
     for (qsizetype from = 0;;) {
         const qsizetype end = s.indexOf(u'\n', from);
         m_lastLine += (end < 0 ? s.size() : end) - from;
-        m_longLines = m_longLines || m_lastLine > longLine;
+        m_longLines = m_longLines || m_lastLine > kLongLine;
         if (end < 0)
             break;
         m_lastLine = 0;
         from = end + 1;
     }
     if (m_longLines != had || replacing)
-        setWordWrapMode(m_longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        applyWrap();
+}
+
+// A long line also gets the area's own direction: Qt would otherwise read the
+// whole line, at each blink of the insertion point, for a letter to take its
+// direction from, which a line of figures and signs does not have.
+void TextArea::applyWrap()
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(m_longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(m_longLines ? layoutDirection() : Qt::LayoutDirectionAuto);
+    const QTextOption now = document()->defaultTextOption();
+    // Set at once: each change lays the whole text out again.
+    if (option.wrapMode() != now.wrapMode() || option.textDirection() != now.textDirection())
+        document()->setDefaultTextOption(option);
+    setWordWrapMode(option.wrapMode());
 }
 
 void TextArea::AppendText(const QString &t)
@@ -172,8 +197,44 @@ void TextArea::InsertText(const QString &t)
     noteLines(s, false);
     m_lastLine += last.position() + last.length() - 1 - c.selectionEnd();
     noteLines({}, false);
+    const QScopedValueRollback noted(m_noted, true);
     insertPlainText(s);
     m_lastLine = document()->lastBlock().length() - 1;
+}
+
+void TextArea::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !source->hasText())
+        return QPlainTextEdit::insertFromMimeData(source);
+    InsertText(source->text());
+    ensureCursorVisible();
+}
+
+// Each paint of a line and each blink of the insertion point would take the
+// line apart again from its first character (Qt keeps none of that work for
+// a line between uses), which costs tens of megabytes of fresh memory a time
+// for a line of a megabyte: a long line keeps it.
+// Undo and redo put text back without a word to the area: a line too long to
+// wrap at words that comes back must be wrapped anywhere before it is laid
+// out. The other roads in have looked at their text already.
+void TextArea::noteChange(int from, int added)
+{
+    if (!m_noted)
+        m_lastLine = document()->lastBlock().length() - 1;
+    if (added <= 0)
+        return;
+    const QTextBlock last = document()->findBlock(from + added);
+    for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
+        if (b.length() - 1 > kLongLine) {
+            b.layout()->setCacheEnabled(true);
+            if (!m_noted && !m_longLines) {
+                m_longLines = true;
+                applyWrap();
+            }
+        }
+        if (b == last)
+            break;
+    }
 }
 
 void TextArea::setHoldWhileOffScreen(bool hold)
@@ -251,7 +312,10 @@ void TextArea::insertAtEnd(const QString &s)
     document()->setUndoRedoEnabled(false);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    end.insertText(s);
+    {
+        const QScopedValueRollback noted(m_noted, true);
+        end.insertText(s);
+    }
     document()->setUndoRedoEnabled(undo);
     if (textCursor().anchor() != anchor || textCursor().position() != position) {
         QTextCursor back(document());
@@ -278,6 +342,7 @@ void TextArea::setVisible(bool visible)
         const QSignalBlocker quiet(this);
         const QString text = m_text.toString();
         noteLines(text, true);
+        const QScopedValueRollback noted(m_noted, true);
         setPlainText(text);
         if (m_hold) {
             m_held = text;

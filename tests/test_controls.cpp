@@ -3,7 +3,12 @@
 #include "platform/controls.h"
 #include "timing.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QStyle>
 #include <QScrollBar>
@@ -457,6 +462,171 @@ TEST(Controls, AreaWithAVeryLongLineShowsAtOnce)
     EXPECT_TRUE(a.within()) << a;
     EXPECT_EQ(longMode, QTextOption::WrapAnywhere);
     EXPECT_EQ(usualMode, QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// An area the user edits, the size of the calculation field, with the focus.
+struct EditedArea {
+    EditedArea() : area(&host)
+    {
+        host.resize(400, 200);
+        area.setGeometry(10, 10, 309, 60);
+        host.show();
+        host.activateWindow();
+        area.setFocus();
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        area.viewport()->repaint();
+    }
+    QWidget host;
+    TextArea area;
+};
+
+// A line of `size` characters repeating `unit`.
+QString lineOf(const QString &unit, qsizetype size)
+{
+    QString s;
+    s.reserve(size + unit.size());
+    while (s.size() < size)
+        s += unit;
+    return s;
+}
+
+// Every road by which the user puts text into an area: a line too long to
+// wrap at words ("1+1+..." pasted, dropped, brought back by redo, typed in)
+// is wrapped anywhere, and costs about what the same amount of text with
+// blanks does on the same road. Word wrapping it costs the square of its
+// length: some 30 times the text with blanks here.
+TEST(Controls, EveryRoadIntoAnEditedAreaWrapsALongLineAnywhere)
+{
+    constexpr qsizetype size = 100000;
+    const QString line = lineOf("1+", size);
+    const QString blanks = lineOf("1+1+1+1 ", size);
+    const struct {
+        const char *name;
+        std::function<void(TextArea &, const QString &)> prepare, work;
+    } roads[] = {
+        {"Ctrl+V", [](TextArea &, const QString &t) { QApplication::clipboard()->setText(t); },
+         [](TextArea &a, const QString &) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+             QCoreApplication::sendEvent(&a, &press);
+         }},
+        {"Paste command (menus, the middle button)",
+         [](TextArea &, const QString &t) { QApplication::clipboard()->setText(t); },
+         [](TextArea &a, const QString &) { a.paste(); }},
+        {"drop",
+         nullptr,
+         [](TextArea &a, const QString &t) {
+             // As the window system delivers it.
+             QMimeData mime;
+             mime.setText(t);
+             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(a.viewport(), &enter);
+             QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(a.viewport(), &move);
+             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(a.viewport(), &drop);
+             ASSERT_TRUE(drop.isAccepted());
+         }},
+        {"redo",
+         [](TextArea &a, const QString &t) {
+             QApplication::clipboard()->setText(t);
+             a.paste();
+             a.undo();
+         },
+         [](TextArea &a, const QString &) { a.redo(); }},
+        {"typed in", nullptr, [](TextArea &a, const QString &t) { a.textCursor().insertText(t); }},
+    };
+    for (const auto &road : roads) {
+        SCOPED_TRACE(road.name);
+        EditedArea edited;
+        TextArea &a = edited.area;
+        bool arrived = true;
+        const auto sample = [&](const QString &text) {
+            return velarnix_timing::sampleOnce(
+                [&] {
+                    a.setText(QString());
+                    if (road.prepare)
+                        road.prepare(a, text);
+                    edited.settle();
+                },
+                [&] {
+                    road.work(a, text);
+                    edited.settle();
+                },
+                [&] { arrived = arrived && a.Text() == text; });
+        };
+        const velarnix_timing::Against t =
+            velarnix_timing::against({std::string("a line of 100,000 characters, ") + road.name + ", against one with blanks", 5.0},
+                                     [&] { return sample(line); }, [&] { return sample(blanks); });
+        EXPECT_TRUE(arrived) << "the text is in the area";
+        EXPECT_TRUE(t.within()) << t;
+
+        // The wrapping follows the text through undo and redo.
+        sample(line);
+        EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAnywhere);
+        a.undo();
+        a.redo();
+        EXPECT_EQ(a.Text(), line);
+        EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAnywhere) << "after undo and redo";
+        a.setText("2+2");
+        EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << "short lines again";
+    }
+}
+
+// Each blink of the insertion point, each paint, and each question of where a
+// character stands (the input method's, the accessibility bridge's) must not
+// go through the whole of a long line again. A hundred of them are held
+// against laying the line out once: some twice that for figures and signs,
+// an eighth for letters beyond ASCII, whose layout is dearer. Taking the line
+// apart anew each time costs 16 and 3 times; reading all of a line without
+// letters for its direction, 32 times.
+TEST(Controls, LongLineInAnEditedAreaCostsLittleToShowAndPointAt)
+{
+    const struct {
+        const char *name;
+        QString line;
+        double limit;
+    } lines[] = {
+        {"figures and signs", lineOf("1+", 1000000), 10.0},
+        {"letters beyond ASCII", lineOf(QString::fromUtf8("é中"), 1000000), 1.0},
+    };
+    for (const auto &l : lines) {
+        SCOPED_TRACE(l.name);
+        EditedArea edited;
+        TextArea &a = edited.area;
+        const velarnix_timing::Against t = velarnix_timing::against(
+            {std::string("a line of a million ") + l.name + " pointed at and painted 100 times, against setting it",
+             l.limit},
+            [&] {
+                return velarnix_timing::sampleOnce(
+                    [&] {
+                        a.setText(QString());
+                        QApplication::clipboard()->setText(l.line);
+                        a.paste();
+                        edited.settle();
+                    },
+                    [&] {
+                        QTextCursor c = a.textCursor();
+                        for (int i = 0; i < 100; ++i) {
+                            c.setPosition(int(l.line.size()) * i / 100);
+                            a.setTextCursor(c);
+                            static_cast<void>(a.cursorRect());
+                            a.viewport()->repaint();
+                        }
+                    });
+            },
+            [&] {
+                // Setting the same text, laid out once.
+                return velarnix_timing::sampleOnce([&] { a.setText(QString()); }, [&] {
+                    a.setText(l.line);
+                    edited.settle();
+                });
+            },
+            1);
+        EXPECT_TRUE(t.within()) << t;
+    }
 }
 
 // The log reads back what was appended, character for character, while its
