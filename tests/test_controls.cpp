@@ -275,7 +275,7 @@ TEST(Controls, TextAreaAppendIsSetTextOfTheWholeWithoutReadingIt)
             },
             [&] { EXPECT_EQ(a.Text().size(), log.size() + 1000 * 11); });
     };
-    const velarnix_timing::Scaling s = velarnix_timing::scaling(
+    const velarnix_timing::Against s = velarnix_timing::scaling(
         {"1,000 lines appended to 64,000 against to 1,000", velarnix_timing::kFlatLimit}, 1000, thousandLines);
     EXPECT_TRUE(s.within()) << s;
 }

@@ -301,7 +301,7 @@ TEST_F(ConvertTablesTest, RepeatedNamesCostWhatDifferentNamesCost)
                                                 [&] { return loadTime(kCategories, different); });
         EXPECT_TRUE(a.within()) << a;
     }
-    const velarnix_timing::Scaling s =
+    const velarnix_timing::Against s =
         velarnix_timing::scaling({"9,600 categories of different names against 150", velarnix_timing::kApartLimit},
                                  150, [&](int n) { return loadTime(n, different); });
     EXPECT_TRUE(s.within()) << s;

@@ -29,35 +29,33 @@ TEST(TimedCheckDeathTest, WorkThatDoesNotEndIsStoppedByItsName)
 }
 
 // A sample far past the limit is not taken again: one sample of the work,
-// and the check fails.
-TEST(TimedCheck, ASampleFarPastTheLimitEndsTheCheck)
+// and the check fails. Work within its limit is sampled kRuns times and
+// passes.
+TEST(TimedCheck, SamplesUntilASampleIsFarPastTheLimit)
 {
-    int samples = 0;
-    const auto a = velarnix_timing::against(
-        {"work 40 times its floor", 2.0},
-        [&] {
-            ++samples;
-            return velarnix_timing::sampleOnce(nullptr, [] { spin(40); });
-        },
-        [] { return velarnix_timing::sampleOnce(nullptr, [] { spin(1); }); });
-    EXPECT_EQ(samples, 1);
-    EXPECT_TRUE(a.stopped);
-    EXPECT_FALSE(a.within());
-}
-
-// Work within its limit is sampled kRuns times and passes.
-TEST(TimedCheck, WorkWithinItsLimitPasses)
-{
-    int samples = 0;
-    const auto a = velarnix_timing::against(
-        {"work as long as its floor", 4.0},
-        [&] {
-            ++samples;
-            return velarnix_timing::sampleOnce(nullptr, [] { spin(2); });
-        },
-        [] { return velarnix_timing::sampleOnce(nullptr, [] { spin(2); }); });
-    EXPECT_EQ(samples, velarnix_timing::kRuns);
-    EXPECT_TRUE(a.within()) << a;
+    const struct {
+        const char *what;
+        double limit, workMs, floorMs;
+        int samples;
+        bool stopped;
+    } cases[] = {
+        {"work 40 times its floor", 2.0, 40, 1, 1, true},
+        {"work as long as its floor", 4.0, 2, 2, velarnix_timing::kRuns, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        int samples = 0;
+        const auto a = velarnix_timing::against(
+            {c.what, c.limit},
+            [&] {
+                ++samples;
+                return velarnix_timing::sampleOnce(nullptr, [&] { spin(c.workMs); });
+            },
+            [&] { return velarnix_timing::sampleOnce(nullptr, [&] { spin(c.floorMs); }); });
+        EXPECT_EQ(samples, c.samples);
+        EXPECT_EQ(a.stopped, c.stopped);
+        EXPECT_EQ(a.within(), !c.stopped) << a;
+    }
 }
 
 } // namespace

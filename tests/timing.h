@@ -24,11 +24,11 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <cctype>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -164,16 +164,17 @@ public:
     }
     void endSample() { t_watching = nullptr; }
 
-    // A timed run of the sample's work begins, and ends.
-    void resume()
+    // A timed run of the sample's work begins at `cpuMs` of the thread's
+    // processor time, and ends having taken `runMs`.
+    void resume(double cpuMs)
     {
-        m_runStartMs = cpuMsOf(m_clock);
+        m_runStartMs = cpuMs;
         m_running = true;
     }
-    void pause()
+    void pause(double runMs)
     {
         m_running = false;
-        m_spentMs = m_spentMs + cpuMsOf(m_clock) - m_runStartMs;
+        m_spentMs = m_spentMs + runMs;
     }
 
 private:
@@ -212,15 +213,15 @@ inline Times timeOnce(const std::function<void()> &prepare, const std::function<
     if (prepare)
         prepare();
     Watchdog *const dog = t_watching;
-    if (dog)
-        dog->resume();
     QElapsedTimer t;
     const double cpu0 = threadCpuMs();
+    if (dog)
+        dog->resume(cpu0);
     t.start();
     work();
     const Times once{double(t.nsecsElapsed()) / 1e6, threadCpuMs() - cpu0};
     if (dog)
-        dog->pause();
+        dog->pause(once.cpuMs);
     if (check)
         check();
     return once;
@@ -253,7 +254,8 @@ inline Times bestTimes(int runs, const std::function<void()> &prepare, const std
 }
 
 // Work against its floor, each the best of `runs` samples taken in turn, so
-// that both meet the machine alike.
+// that both meet the machine alike. Where two sizes are compared, the work is
+// the larger size and its floor the smaller one.
 struct Against {
     Times work, floor;
     Limit limit;
@@ -269,9 +271,10 @@ inline std::ostream &operator<<(std::ostream &o, const Against &a)
 }
 
 // The floor first, then the work and the floor in turn; stops once a sample
-// of the work is kStop times past the limit, and prints the figure.
+// of the work is kStop times past the limit, and prints the figure against
+// the floor, which `floorName` names.
 inline Against against(const Limit &limit, const std::function<Times()> &work, const std::function<Times()> &floor,
-                       int runs = kRuns)
+                       int runs = kRuns, const char *floorName = "its floor")
 {
     Against a;
     a.limit = limit;
@@ -289,7 +292,7 @@ inline Against against(const Limit &limit, const std::function<Times()> &work, c
         if (i + 1 < runs)
             a.floor.keepBest(floor());
     }
-    reportFigure(limit, a.ratio(), "its floor", a.work.cpuMs, a.floor.cpuMs, a.stopped);
+    reportFigure(limit, a.ratio(), floorName, a.work.cpuMs, a.floor.cpuMs, a.stopped);
     return a;
 }
 
@@ -308,13 +311,6 @@ inline Times copyAndScan(const QString &text)
     return sampleOnce(nullptr, [&] { copyAndScanOnce(text); });
 }
 
-inline double copyAndScanMs(const QString &text, int runs = kRuns)
-{
-    Times best;
-    for (int i = 0; i < runs; ++i)
-        best.keepBest(copyAndScan(text));
-    return best.cpuMs;
-}
 
 // The floor of work on a data file: reading it, decoding it and splitting it
 // into its lines (the data files end their lines with CR), each kept. One
@@ -338,41 +334,12 @@ inline Against againstCopyAndScan(const Limit &limit, const QString &text,
         limit, [&] { return sampleOnce(nullptr, [&] { work(text); }); }, [&] { return copyAndScan(text); }, runs);
 }
 
-// The work at size n and at `apart` times n, sampled in turn: the smaller
-// size is the larger one's floor.
-struct Scaling {
-    Times small, large;
-    Limit limit;
-    bool stopped = false;
-    double growth() const { return large.cpuMs / small.cpuMs; }
-    bool within() const { return !stopped && growth() <= limit.times; }
-};
-
-inline std::ostream &operator<<(std::ostream &o, const Scaling &s)
+// The work at size n against the same work at kApart times n, sampled in
+// turn: the smaller size is the larger one's floor.
+inline Against scaling(const Limit &limit, int n, const std::function<Times(int)> &sample, int runs = kRuns)
 {
-    return o << s.limit.what << ": " << s.growth() << " x the smaller size, limit " << s.limit.times << " ("
-             << s.large.cpuMs << " ms against " << s.small.cpuMs << " ms)" << (s.stopped ? ", stopped" : "");
-}
-
-inline Scaling scaling(const Limit &limit, int n, const std::function<Times(int)> &sample, int runs = kRuns,
-                       int apart = kApart)
-{
-    Scaling s;
-    s.limit = limit;
-    Watchdog dog(limit);
-    for (int i = 0; i < runs; ++i) {
-        s.small.keepBest(sample(n));
-        dog.beginSample(s.small.cpuMs);
-        const Times large = sample(apart * n);
-        dog.endSample();
-        s.large.keepBest(large);
-        if (large.cpuMs > kStop * limit.times * s.small.cpuMs) {
-            s.stopped = true;
-            break;
-        }
-    }
-    reportFigure(limit, s.growth(), "the smaller size", s.large.cpuMs, s.small.cpuMs, s.stopped);
-    return s;
+    return against(
+        limit, [&] { return sample(kApart * n); }, [&] { return sample(n); }, runs, "the smaller size");
 }
 
 } // namespace velarnix_timing

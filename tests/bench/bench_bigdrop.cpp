@@ -160,11 +160,11 @@ int main(int argc, char **argv)
         w.TabPanel1->setValue(2);
         if (!w.EditField2->isOnScreen())
             report.fail("the log could not be shown");
-        const Scaling appends = scaling({"1,000 log lines appended to 64,000 against to 1,000", kFlatLimit}, 1000,
+        const Against appends = scaling({"1,000 log lines appended to 64,000 against to 1,000", kFlatLimit}, 1000,
                                         [&](int lines) { return thousandAppends(w, lines); });
-        report.figure("1,000 log lines appended to 1,000", appends.small.wallMs);
-        report.figure("1,000 log lines appended to 64,000", appends.large.wallMs);
-        report.scaled("1,000 log lines appended to 64,000", appends, "appended to 1,000");
+        report.figure("1,000 log lines appended to 1,000", appends.floor.wallMs);
+        report.figure("1,000 log lines appended to 64,000", appends.work.wallMs);
+        report.against("1,000 log lines appended to 64,000", appends, "appended to 1,000");
 
         delete Window1::existing();
     }

@@ -169,10 +169,10 @@ int main(int argc, char **argv)
     // A calculation costs the same after a long session: on a log of 64,000
     // lines as on one of 1,000, where work that read the whole log for each
     // line would cost some 64 times as much.
-    const Scaling longLog = scaling({"drop on a log of 64,000 lines against one of 1,000", kFlatLimit}, 1000,
+    const Against longLog = scaling({"drop on a log of 64,000 lines against one of 1,000", kFlatLimit}, 1000,
                                     [&](int lines) { return onALogOf(lines, report); });
-    report.goal("drop, calculation, on a log of 64,000 lines", longLog.large.wallMs, kFrameMs);
-    report.scaled("drop, calculation, on a log of 64,000 lines", longLog, "on a log of 1,000");
+    report.goal("drop, calculation, on a log of 64,000 lines", longLog.work.wallMs, kFrameMs);
+    report.against("drop, calculation, on a log of 64,000 lines", longLog, "on a log of 1,000");
     for (const Request &r : others)
         report.goal(r.work, requestTimes(r, report).wallMs, kFrameMs);
     delete Window1::existing();

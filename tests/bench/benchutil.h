@@ -70,12 +70,6 @@ public:
         relative(work, figure, limit, against.c_str(), false);
     }
 
-    // The same work at another size, against the size `less` names.
-    void scaled(const std::string &work, const Scaling &s, const std::string &less)
-    {
-        relative(work, s.growth(), s.limit.times, less.c_str(), s.stopped);
-    }
-
 private:
     // Three digits at least, so that a fraction of a millisecond shows.
     static std::string milliseconds(double ms)
