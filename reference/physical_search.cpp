@@ -10,8 +10,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStringView>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace vx {
@@ -32,7 +33,10 @@ struct Record {
 // term and its pieces are prepared once for the search, not for each record,
 // and a piece that comes again is kept once: it would find what it found the
 // first time, and a long term of a few pieces repeated would otherwise cost
-// its length times the records, and memory for every copy.
+// its length times the records, and memory for every copy. The pieces met are
+// told apart by the standard library's string hash, which costs a few
+// nanoseconds a piece on any processor, where Qt's seeded one costs a hundred
+// times that on some.
 struct Match {
     TextFinder term;
     std::vector<TextFinder> pieces; // the pieces that are not empty, each once; none when literal
@@ -41,13 +45,10 @@ struct Match {
     {
         if (!smart)
             return;
-        QSet<QStringView> seen; // views into s
-        for (const QStringView piece : QStringView(s).tokenize(u' ', Qt::SkipEmptyParts)) {
-            if (seen.contains(piece))
-                continue;
-            seen.insert(piece);
-            pieces.emplace_back(piece.toString());
-        }
+        std::unordered_set<std::u16string_view> seen; // views into s
+        for (const QStringView piece : QStringView(s).tokenize(u' ', Qt::SkipEmptyParts))
+            if (seen.emplace(piece.utf16(), std::size_t(piece.size())).second)
+                pieces.emplace_back(piece.toString());
     }
 
     bool operator()(const QString &key) const

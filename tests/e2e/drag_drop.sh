@@ -57,9 +57,20 @@ done
 # after a minute.
 patience=60
 
-# The window with this exact title, once it is shown.
+# The window with this exact title, once it is shown. Asked again until it
+# is there: a search that meets a window closing as it walks the tree (the
+# notice before the target) fails with BadWindow rather than going on.
 find_window() {
-  timeout "$patience" xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  local i w
+  for i in $(seq $((patience * 5))); do
+    w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) || true
+    if [ -n "$w" ]; then
+      echo "$w"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
 }
 
 # A window of the program that has no title of its own (a message box): the
