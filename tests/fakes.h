@@ -3,6 +3,9 @@
 // and folders of a test's own.
 #include "platform/folders.h"
 #include "platform/services.h"
+#include "temporaries.h"
+
+#include <QFile>
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,7 +32,8 @@ public:
 };
 
 // Installs recording services and points every special folder into a
-// temporary folder for the life of the object.
+// temporary folder for the life of the object (registered in temporaries.h,
+// for a check stopped by its watchdog).
 class Sandbox {
 public:
     Sandbox()
@@ -40,9 +44,11 @@ public:
         vx::folders::setOverride(K::Preferences, path("prefs"));
         vx::folders::setOverride(K::ApplicationFolder, path("app"));
         vx::folders::setOverride(K::Resources, QString(VELARNIX_SOURCE_DIR) + "/resources");
+        velarnix_temporaries::add(QFile::encodeName(dir.path()).toStdString());
     }
     ~Sandbox()
     {
+        velarnix_temporaries::forget(QFile::encodeName(dir.path()).toStdString());
         vx::Services::install(previous);
         using K = vx::folders::Kind;
         for (K k : {K::ApplicationData, K::Preferences, K::ApplicationFolder, K::Resources})

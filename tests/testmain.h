@@ -19,6 +19,7 @@ inline int runAllTests(int argc, char **argv)
     // A private home even when the test binary is started by hand.
     static QTemporaryDir home(QDir::tempPath() + "/velarnix-test-home-XXXXXX");
     const QByteArray h = home.path().toUtf8();
+    velarnix_temporaries::add(QFile::encodeName(home.path()).toStdString()); // for a program its watchdog ends
     setenv("HOME", h.constData(), 1);
     setenv("XDG_DATA_HOME", (h + "/.local/share").constData(), 1);
     setenv("XDG_CONFIG_HOME", (h + "/.config").constData(), 1);

@@ -18,7 +18,11 @@
 // taken again, and a sample still running at kStop times the limit is cut
 // short by a watchdog that names the check and ends the test program, so
 // that work grown out of proportion fails by its check's name within moments
-// instead of running on for minutes. A check that ends prints its figure.
+// instead of running on for minutes; what the program registered in the
+// temporary folder (temporaries.h) is removed first. A check that ends prints
+// its figure.
+#include "temporaries.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -193,6 +197,8 @@ private:
                              m_floorMs.load());
                 std::fflush(stderr);
                 std::fflush(stdout);
+                // _Exit runs no destructor, and the work cannot be waited for.
+                velarnix_temporaries::removeAll();
                 std::_Exit(1);
             }
         }

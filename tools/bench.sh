@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The benchmark command: builds in Release into ./build-bench, runs every
 # benchmark against its goal and prints one table (work, figure, goal, met).
-# Exits non-zero when a goal is missed. The figures are times on the clock, so
-# run it on a quiet machine. The test command does not run it.
+# Exits non-zero when a goal is missed or a benchmark did not answer. The
+# figures are times on the clock, so run it on a quiet machine. The test
+# command does not run it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -27,35 +28,23 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 
-# Each benchmark prints a row per goal: work<TAB>figure<TAB>goal<TAB>met.
-rows=$work/rows
-status=0
+# Each benchmark prints a row per goal, work<TAB>figure<TAB>goal<TAB>met,
+# among other lines; tools/bench_verdict.sh makes the table and the verdict
+# from what each printed and its exit status.
+results=$work/results
+mkdir -p "$results"
+run() {
+  local name=$1 status=0
+  shift
+  "$@" >"$results/$name.out" 2>"$results/$name.err" || status=$?
+  echo "$status" >"$results/$name.status"
+}
 for bench in bench_drop bench_scale bench_bigdrop; do
-  "$build/tests/$bench" --goals >>"$rows" 2>>"$work/errors" || status=1
+  run "$bench" "$build/tests/$bench" --goals
 done
 # (-noreset: a start that met the display resetting would be refused.)
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash tests/bench/bench_startup.sh --goals \
+run bench_startup xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash tests/bench/bench_startup.sh --goals \
   "$build/tests/startwatch" "$build/tests/barewindow" \
-  "$build/bin/Velarnix" "$build/lib/velarnix/libvelarnix_sound.so" "$build/Resources" "$root" \
-  >>"$rows" 2>>"$work/errors" || status=1
+  "$build/bin/Velarnix" "$build/lib/velarnix/libvelarnix_sound.so" "$build/Resources" "$root"
 
-awk -F'\t' '
-  { for (i = 1; i <= 4; ++i) { cell[NR, i] = $i; if (length($i) > w[i]) w[i] = length($i) } }
-  END {
-    split("work figure goal met", head, " ")
-    for (i = 1; i <= 4; ++i) if (length(head[i]) > w[i]) w[i] = length(head[i])
-    fmt = "%-" w[1] "s  %" w[2] "s  %" w[3] "s  %s\n"
-    printf fmt, head[1], head[2], head[3], head[4]
-    rule = sprintf(fmt, "", "", "", "---")
-    gsub(/ /, "-", rule)
-    printf "%s", rule
-    for (r = 1; r <= NR; ++r) printf fmt, cell[r, 1], cell[r, 2], cell[r, 3], cell[r, 4]
-  }' "$rows"
-
-missed=$(awk -F'\t' '$4 != "yes"' "$rows" | wc -l)
-if [ "$status" -ne 0 ] || [ "$missed" -ne 0 ]; then
-  # What went wrong besides a missed goal (no answer, no window).
-  grep -v -e '^QStandardPaths' -e 'pa_context_connect' -e 'No audio device' "$work/errors" >&2 || true
-  echo "bench.sh: $missed goal(s) missed" >&2
-  exit 1
-fi
+bash tools/bench_verdict.sh "$results" bench_drop bench_scale bench_bigdrop bench_startup
