@@ -52,6 +52,11 @@ seed memory one 'x'
 # The system libraries' own lasting allocations are not the program's leaks.
 export LSAN_OPTIONS="suppressions=$root/tests/fuzz/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export QT_QPA_PLATFORM=offscreen
+# The targets' sandboxes live as long as the process, which libFuzzer ends
+# without destroying them: they go into a temporary folder of the run's own.
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export TMPDIR=$tmp
 
 status=0
 for t in "${targets[@]}"; do
