@@ -77,6 +77,7 @@ protected:
 class TextArea : public QPlainTextEdit {
 public:
     explicit TextArea(QWidget *parent);
+    ~TextArea() override;
     Handler TextChange;
     QString Text() const;
     // The text as it was set: a hidden area keeps a spliced text as it is.
@@ -104,26 +105,27 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // Paste, however given (keys, menus, the middle button), and a drop.
-    void insertFromMimeData(const QMimeData *source) override;
 
 private:
+    class Layout;
     void insertAtEnd(const QString &s);
-    void noteChange(int from, int added);
+    void layOutChange(int from, int removed, int added);
+    void noteLongLines(int from, int added);
     void applyWrap();
     void insertPending();
-    void noteLines(QStringView s, bool replacing);
 
+    Layout *m_layout = nullptr; // the document's
     bool m_detached = false;
     SplicedText m_text;
     bool m_hold = false;
     // A held area's text as given: the document's plain text would turn a
     // no-break space into a blank and the Unicode separators into line breaks.
     QString m_held;
-    qsizetype m_laidOut = 0;  // how much of m_held the document holds
-    qsizetype m_lastLine = 0; // length of the document's last line
-    bool m_longLines = false; // the document holds a line too long to wrap at words
-    bool m_noted = false;     // the text going in has been looked at for long lines
+    qsizetype m_laidOut = 0; // how much of m_held the document holds
+    // How many lines are too long to wrap at words: each such line is marked,
+    // and its mark, which the document deletes with the line, counts itself.
+    std::shared_ptr<qsizetype> m_longLines = std::make_shared<qsizetype>(0);
+    bool m_rewrapping = false; // the wrapping is changing, and the whole text will be laid out
 };
 
 class RadioButton : public QRadioButton {

@@ -4,27 +4,60 @@
 // too long to wrap at words in reasonable time is wrapped anywhere instead.
 #include "platform/controls.h"
 
-#include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
+#include <memory>
 
 namespace vx {
 
+// The document's layout, which hears of every change to the text, by
+// whatever road, before the change is laid out: the area looks at the lines
+// the change touched first.
+class TextArea::Layout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+    void guardFor(TextArea *area) { m_area = area; }
+    // The change laid out as Qt lays it out.
+    void layOut(int from, int removed, int added) { QPlainTextDocumentLayout::documentChanged(from, removed, added); }
+
+protected:
+    void documentChanged(int from, int removed, int added) override
+    {
+        if (m_area)
+            m_area->layOutChange(from, removed, added);
+        else
+            layOut(from, removed, added);
+    }
+
+private:
+    TextArea *m_area = nullptr;
+};
+
 TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // A document with the layout above, set up as the edit sets up its own.
+    auto *doc = new QTextDocument(this);
+    m_layout = new Layout(doc);
+    doc->setDocumentLayout(m_layout);
+    m_layout->setPaintDevice(viewport());
+    doc->setDefaultFont(font());
+    setDocument(doc);
+    m_layout->guardFor(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (TextChange)
             TextChange();
     });
-    // Told before the change is laid out.
-    QObject::connect(document(), &QTextDocument::contentsChange, this,
-                     [this](int from, int, int added) { noteChange(from, added); });
 }
+
+// The document, deleted with the area's children, outlives the area's
+// members: its layout no longer reaches them.
+TextArea::~TextArea() { m_layout->guardFor(nullptr); }
 
 namespace {
 
@@ -94,7 +127,6 @@ void TextArea::setText(const QString &t)
             const QSignalBlocker quiet(this);
             clear();
         }
-        noteLines({}, true);
         if (isOnScreen())
             insertPending();
         if (TextChange)
@@ -104,43 +136,75 @@ void TextArea::setText(const QString &t)
     const QString current = Text();
     if (s == current)
         return;
-    if (s.size() > current.size() && s.startsWith(current)) {
+    if (s.size() > current.size() && s.startsWith(current))
         AppendText(s.mid(current.size()));
-    } else if (m_longLines) {
-        // The text that goes has a line too long to wrap at words: it goes
-        // before the wrapping changes, which would lay it out again.
-        const QScopedValueRollback noted(m_noted, true);
+    else
         setPlainText(s);
-        noteLines(s, true);
-    } else {
-        noteLines(s, true);
-        const QScopedValueRollback noted(m_noted, true);
-        setPlainText(s);
-    }
 }
 
 // Qt wraps a line at word boundaries by trying each break place in turn,
-// which takes minutes for a megabyte dropped without a blank ("1+1+..."),
-// laid out once the log is shown. An area that holds such a line wraps it
-// anywhere instead, which takes a fraction of a second.
-void TextArea::noteLines(QStringView s, bool replacing)
+// which takes minutes for a megabyte without a blank ("1+1+..."), dropped and
+// laid out once the log is shown, or pasted. An area that holds such a line
+// wraps it anywhere instead, which takes a fraction of a second, and wraps
+// at words again once it holds none. The layout tells the area of each
+// change before laying it out, so the wrapping changes before a long line
+// that comes in is laid out, and after one that goes is gone; when it
+// changes, the whole text is laid out once, with the change.
+void TextArea::layOutChange(int from, int removed, int added)
 {
-    if (replacing) {
-        m_lastLine = 0;
-        m_longLines = false;
+    if (m_rewrapping)
+        return;
+    noteLongLines(from, added);
+    // Lines that went may have been counted out already, as the document
+    // deleted them: the wrapping in force is what may change.
+    if ((*m_longLines > 0) == (wordWrapMode() == QTextOption::WrapAnywhere)) {
+        m_layout->layOut(from, removed, added);
+        return;
     }
-    const bool had = m_longLines;
-    for (qsizetype from = 0;;) {
-        const qsizetype end = s.indexOf(u'\n', from);
-        m_lastLine += (end < 0 ? s.size() : end) - from;
-        m_longLines = m_longLines || m_lastLine > kLongLine;
-        if (end < 0)
-            break;
-        m_lastLine = 0;
-        from = end + 1;
-    }
-    if (m_longLines != had || replacing)
+    {
+        const QScopedValueRollback rewrapping(m_rewrapping, true);
         applyWrap();
+    }
+    m_layout->layOut(0, 0, document()->characterCount());
+}
+
+namespace {
+
+// The mark of a line too long to wrap at words, counted while it lives: the
+// document deletes it with its line, however the line goes (deleted, joined
+// to another, undone, the text replaced).
+class LongLine : public QTextBlockUserData {
+public:
+    explicit LongLine(std::shared_ptr<qsizetype> count) : m_count(std::move(count)) { ++*m_count; }
+    ~LongLine() override { --*m_count; }
+
+private:
+    const std::shared_ptr<qsizetype> m_count;
+};
+
+} // namespace
+
+// Only the lines the change touched are looked at: the others are as they
+// were, marked or not, so a change costs what it touches however long the
+// text.
+// Each paint of a long line and each blink of the insertion point would
+// take the line apart again from its first character (Qt keeps none of that
+// work for a line between uses), which costs tens of megabytes of fresh
+// memory a time for a line of a megabyte: a long line keeps it.
+void TextArea::noteLongLines(int from, int added)
+{
+    const QTextDocument *doc = document();
+    const int end = doc->characterCount() - 1;
+    const QTextBlock last = doc->findBlock(std::clamp(from + added, 0, end));
+    for (QTextBlock b = doc->findBlock(std::clamp(from, 0, end));; b = b.next()) {
+        const bool isLong = b.length() - 1 > kLongLine;
+        if (isLong != (b.userData() != nullptr))
+            b.setUserData(isLong ? new LongLine(m_longLines) : nullptr);
+        if (isLong)
+            b.layout()->setCacheEnabled(true);
+        if (b == last)
+            break;
+    }
 }
 
 // A long line also gets the area's own direction: Qt would otherwise read the
@@ -148,9 +212,10 @@ void TextArea::noteLines(QStringView s, bool replacing)
 // direction from, which a line of figures and signs does not have.
 void TextArea::applyWrap()
 {
+    const bool anywhere = *m_longLines > 0;
     QTextOption option = document()->defaultTextOption();
-    option.setWrapMode(m_longLines ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(m_longLines ? layoutDirection() : Qt::LayoutDirectionAuto);
+    option.setWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setTextDirection(anywhere ? layoutDirection() : Qt::LayoutDirectionAuto);
     const QTextOption now = document()->defaultTextOption();
     // Set at once: each change lays the whole text out again.
     if (option.wrapMode() != now.wrapMode() || option.textDirection() != now.textDirection())
@@ -185,57 +250,7 @@ void TextArea::AppendText(const QString &t)
     insertAtEnd(s);
 }
 
-void TextArea::InsertText(const QString &t)
-{
-    const QString s = withNewlines(t);
-    // The text joins the line where the selection starts, with what follows
-    // the selection on its last line: that whole line is laid out.
-    const QTextCursor c = textCursor();
-    const QTextBlock first = document()->findBlock(c.selectionStart());
-    const QTextBlock last = document()->findBlock(c.selectionEnd());
-    m_lastLine = c.selectionStart() - first.position();
-    noteLines(s, false);
-    m_lastLine += last.position() + last.length() - 1 - c.selectionEnd();
-    noteLines({}, false);
-    const QScopedValueRollback noted(m_noted, true);
-    insertPlainText(s);
-    m_lastLine = document()->lastBlock().length() - 1;
-}
-
-void TextArea::insertFromMimeData(const QMimeData *source)
-{
-    if (!source || !source->hasText())
-        return QPlainTextEdit::insertFromMimeData(source);
-    InsertText(source->text());
-    ensureCursorVisible();
-}
-
-// Each paint of a line and each blink of the insertion point would take the
-// line apart again from its first character (Qt keeps none of that work for
-// a line between uses), which costs tens of megabytes of fresh memory a time
-// for a line of a megabyte: a long line keeps it.
-// Undo and redo put text back without a word to the area: a line too long to
-// wrap at words that comes back must be wrapped anywhere before it is laid
-// out. The other roads in have looked at their text already.
-void TextArea::noteChange(int from, int added)
-{
-    if (!m_noted)
-        m_lastLine = document()->lastBlock().length() - 1;
-    if (added <= 0)
-        return;
-    const QTextBlock last = document()->findBlock(from + added);
-    for (QTextBlock b = document()->findBlock(from); b.isValid(); b = b.next()) {
-        if (b.length() - 1 > kLongLine) {
-            b.layout()->setCacheEnabled(true);
-            if (!m_noted && !m_longLines) {
-                m_longLines = true;
-                applyWrap();
-            }
-        }
-        if (b == last)
-            break;
-    }
-}
+void TextArea::InsertText(const QString &t) { insertPlainText(withNewlines(t)); }
 
 void TextArea::setHoldWhileOffScreen(bool hold)
 {
@@ -298,7 +313,6 @@ void TextArea::insertPending()
 
 void TextArea::insertAtEnd(const QString &s)
 {
-    noteLines(s, false);
     // Only the new text is laid out, and only when it comes into view. The
     // user's insertion point would follow text inserted where it stands, so
     // it is put back; the scroll bars are left as they were. Like
@@ -312,10 +326,7 @@ void TextArea::insertAtEnd(const QString &s)
     document()->setUndoRedoEnabled(false);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
-    {
-        const QScopedValueRollback noted(m_noted, true);
-        end.insertText(s);
-    }
+    end.insertText(s);
     document()->setUndoRedoEnabled(undo);
     if (textCursor().anchor() != anchor || textCursor().position() != position) {
         QTextCursor back(document());
@@ -341,8 +352,6 @@ void TextArea::setVisible(bool visible)
         m_detached = false;
         const QSignalBlocker quiet(this);
         const QString text = m_text.toString();
-        noteLines(text, true);
-        const QScopedValueRollback noted(m_noted, true);
         setPlainText(text);
         if (m_hold) {
             m_held = text;

@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QStyle>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QEventLoop>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -493,6 +495,22 @@ QString lineOf(const QString &unit, qsizetype size)
     return s;
 }
 
+// Text dropped on the area from another program, as the window system
+// delivers it, near the area's top left corner.
+void dropText(TextArea &a, const QString &t)
+{
+    QMimeData mime;
+    mime.setText(t);
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(a.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(a.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(a.viewport(), &drop);
+    ASSERT_TRUE(drop.isAccepted());
+}
+
 // Every road by which the user puts text into an area: a line too long to
 // wrap at words ("1+1+..." pasted, dropped, brought back by redo, typed in)
 // is wrapped anywhere, and costs about what the same amount of text with
@@ -515,20 +533,7 @@ TEST(Controls, EveryRoadIntoAnEditedAreaWrapsALongLineAnywhere)
         {"Paste command (menus, the middle button)",
          [](TextArea &, const QString &t) { QApplication::clipboard()->setText(t); },
          [](TextArea &a, const QString &) { a.paste(); }},
-        {"drop",
-         nullptr,
-         [](TextArea &a, const QString &t) {
-             // As the window system delivers it.
-             QMimeData mime;
-             mime.setText(t);
-             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(a.viewport(), &enter);
-             QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(a.viewport(), &move);
-             QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-             QCoreApplication::sendEvent(a.viewport(), &drop);
-             ASSERT_TRUE(drop.isAccepted());
-         }},
+        {"drop", nullptr, dropText},
         {"redo",
          [](TextArea &a, const QString &t) {
              QApplication::clipboard()->setText(t);
@@ -573,6 +578,228 @@ TEST(Controls, EveryRoadIntoAnEditedAreaWrapsALongLineAnywhere)
         a.setText("2+2");
         EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << "short lines again";
     }
+}
+
+// A key pressed and let go in `w`, with the text it types.
+void press(QWidget &w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&w, &up);
+}
+
+// The keys of a standard command on this platform (Ctrl+V, Ctrl+Shift+Z, ...).
+void press(QWidget &w, QKeySequence::StandardKey command)
+{
+    const QKeyCombination keys = QKeySequence(command)[0];
+    press(w, keys.key(), keys.keyboardModifiers());
+}
+
+// Typed a key at a time.
+void type(QWidget &w, const QString &text)
+{
+    for (const QChar c : text)
+        press(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+}
+
+// The longest line the area's document holds (its length without the break).
+int longestLine(const TextArea &a)
+{
+    int longest = 0;
+    for (QTextBlock b = a.document()->firstBlock(); b.isValid(); b = b.next())
+        longest = std::max(longest, b.length() - 1);
+    return longest;
+}
+
+// Whatever road a line longer than 10,000 characters takes into an area, the
+// area wraps anywhere (where wrapping at words would take minutes), and once
+// no line is that long, whatever road the text left by, it wraps at words
+// again. Each road starts from a text of its own and is checked against the
+// longest line it leaves, so that a road that did nothing shows.
+TEST(Controls, AnAreaWrapsAnywhereJustWhileItHoldsALongLine)
+{
+    const QString line = lineOf("1+", 20000);
+    const QString piece = lineOf("1+", 6000);    // two of them make a long line
+    const QString longest = lineOf("1+", 10000); // wrapped at words still
+    using Step = std::function<void(EditedArea &)>;
+    const auto steps = [](const std::vector<Step> &all) -> Step {
+        return [=](EditedArea &e) {
+            for (const Step &s : all)
+                s(e);
+        };
+    };
+    const auto with = [](const QString &text, int cursor = 0, int selectionEnd = -1) -> Step {
+        return [=](EditedArea &e) {
+            e.area.setText(text);
+            QTextCursor c = e.area.textCursor();
+            c.setPosition(cursor);
+            if (selectionEnd >= 0)
+                c.setPosition(selectionEnd, QTextCursor::KeepAnchor);
+            e.area.setTextCursor(c);
+        };
+    };
+    const auto clip = [](const QString &text) -> Step {
+        return [=](EditedArea &) { QApplication::clipboard()->setText(text); };
+    };
+    const auto key = [](int k) -> Step { return [=](EditedArea &e) { press(e.area, k); }; };
+    const auto command = [](QKeySequence::StandardKey k) -> Step { return [=](EditedArea &e) { press(e.area, k); }; };
+    const Step erase = key(Qt::Key_Delete), backspace = key(Qt::Key_Backspace);
+    const Step paste = command(QKeySequence::Paste), cut = command(QKeySequence::Cut);
+    const Step selectAll = command(QKeySequence::SelectAll);
+    const Step undo = command(QKeySequence::Undo), redo = command(QKeySequence::Redo);
+    const struct {
+        const char *road;
+        Step start, act;
+        int longest; // the longest line after the road
+    } roads[] = {
+        // In.
+        {"setText", with("2+2"), [&](EditedArea &e) { e.area.setText(line); }, 20000},
+        {"AppendText, the line made of two pieces", with("2+"),
+         [&](EditedArea &e) {
+             e.area.AppendText(piece);
+             e.area.AppendText(piece);
+         },
+         12002},
+        {"AppendText while held off screen, then shown",
+         [](EditedArea &e) {
+             e.area.setText("2+2\n");
+             e.host.hide();
+             e.area.setHoldWhileOffScreen(true);
+         },
+         [&](EditedArea &e) {
+             e.area.AppendText(line);
+             e.host.show();
+         },
+         20000},
+        {"setText while hidden, then shown", with("2+2"),
+         [&](EditedArea &e) {
+             e.area.hide();
+             e.area.setText(line);
+             e.area.show();
+         },
+         20000},
+        {"InsertText (the \"pa\" key)", with("2+2", 3), [&](EditedArea &e) { e.area.InsertText(line); }, 20003},
+        {"Ctrl+V", steps({with("2+2", 3), clip(line)}), paste, 20003},
+        {"the Paste command (menus, the middle button)", steps({with("2+2", 3), clip(line)}),
+         [](EditedArea &e) { e.area.paste(); }, 20003},
+        {"drop", with("2+2"), [&](EditedArea &e) { dropText(e.area, line); }, 20003},
+        {"inserted at the insertion point", with("2+2"), [&](EditedArea &e) { e.area.textCursor().insertText(line); },
+         20003},
+        {"undo of Ctrl+A, Delete", steps({with(line), selectAll, erase}), undo, 20000},
+        {"redo of Ctrl+V", steps({with(""), clip(line), paste, undo}), redo, 20000},
+        {"Backspace joining two lines", with(piece + "\n" + piece, 6001), backspace, 12000},
+        {"Delete joining two lines", with(piece + "\n" + piece, 6000), erase, 12000},
+        {"typed onto a line as long as may be", with(longest, 10000), [](EditedArea &e) { type(e.area, "1"); },
+         10001},
+        // Out.
+        {"setText", with(line), [](EditedArea &e) { e.area.setText("2+2"); }, 3},
+        {"Ctrl+A, Delete", with(line), steps({selectAll, erase}), 0},
+        {"Ctrl+A, Backspace", with(line), steps({selectAll, backspace}), 0},
+        {"Ctrl+X of the line", with("2+2\n" + line + "\n2+2", 4, 20005), cut, 3},
+        {"the Cut command", with(line + "\n2+2", 0, 20001), [](EditedArea &e) { e.area.cut(); }, 3},
+        {"the Edit menu's Delete", with(line + "\n2+2", 0, 20001),
+         [](EditedArea &e) { e.area.textCursor().removeSelectedText(); }, 3},
+        {"undo of Ctrl+V", steps({with(""), clip(line), paste}), undo, 0},
+        {"redo of Ctrl+A, Delete", steps({with(line), selectAll, erase, undo}), redo, 0},
+        {"typing over a selection", steps({with(line), selectAll}), [](EditedArea &e) { type(e.area, "2+2"); }, 3},
+        {"Ctrl+V over a selection", steps({with(line), selectAll, clip("2+2")}), paste, 3},
+        {"Enter in the middle", with(line, 10000), [](EditedArea &e) { press(e.area, Qt::Key_Return, {}, "\r"); },
+         10000},
+        {"Backspace to as long as may be", with(longest + "1", 10001), backspace, 10000},
+        {"setText while hidden, then shown", with(line),
+         [](EditedArea &e) {
+             e.area.hide();
+             e.area.setText("2+2");
+             e.area.show();
+         },
+         3},
+        // Another long line stays.
+        {"Ctrl+X of one of two long lines", with(line + "\n" + line, 0, 20001), cut, 20000},
+        {"Delete of one character of a line one longer than may be", with(longest + "11", 0), erase, 10001},
+    };
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        EditedArea edited;
+        TextArea &a = edited.area;
+        r.start(edited);
+        edited.settle();
+        r.act(edited);
+        edited.settle();
+        const int longest = longestLine(a);
+        EXPECT_EQ(longest, r.longest) << "the road did what it does";
+        const bool anywhere = longest > 10000;
+        const QTextOption option = a.document()->defaultTextOption();
+        EXPECT_EQ(option.wrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        EXPECT_EQ(a.wordWrapMode(), option.wrapMode());
+        EXPECT_EQ(option.textDirection(), anywhere ? a.layoutDirection() : Qt::LayoutDirectionAuto);
+    }
+}
+
+// A change looks only at the lines it touches: keys typed and taken back in
+// an area that also holds a line too long to wrap at words cost as much
+// beside 64,000 other lines as beside 1,000. Looking through every line at
+// each change costs some 64 times.
+TEST(Controls, AKeyCostsAsMuchBesideALongText)
+{
+    EditedArea edited;
+    TextArea &a = edited.area;
+    const QString line = lineOf("1+", 20000);
+    const auto keys = [&](int lines) {
+        const QString text = longLog(lines) + line;
+        return velarnix_timing::sampleOnce(
+            [&] {
+                a.setText(text);
+                QTextCursor c = a.textCursor();
+                c.setPosition(9);
+                a.setTextCursor(c);
+            },
+            [&] {
+                for (int i = 0; i < 1000; ++i) {
+                    type(a, "7");
+                    press(a, Qt::Key_Backspace);
+                }
+            },
+            [&] {
+                EXPECT_EQ(a.Text().size(), text.size());
+                EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAnywhere);
+            });
+    };
+    const velarnix_timing::Against s = velarnix_timing::scaling(
+        {"1,000 keys typed and taken back beside a long line and 64,000 lines against 1,000", velarnix_timing::kFlatLimit},
+        1000, keys);
+    EXPECT_TRUE(s.within()) << s;
+}
+
+// After a long line is pasted and deleted, a sentence typed in breaks at the
+// same places as on a fresh area: at words.
+TEST(Controls, ASentenceTypedAfterALongLineIsGoneBreaksAsOnAFreshArea)
+{
+    const QString sentence = "alpha beta gamma delta epsilon zeta theta iota kappa lambda omicron sigma upsilon";
+    const auto lineStarts = [&](EditedArea &e) {
+        type(e.area, sentence);
+        e.settle();
+        EXPECT_EQ(e.area.Text(), sentence);
+        QList<int> starts;
+        const QTextLayout *layout = e.area.document()->firstBlock().layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            starts << layout->lineAt(i).textStart();
+        return starts;
+    };
+    EditedArea fresh;
+    const QList<int> expected = lineStarts(fresh);
+    ASSERT_GT(expected.size(), 1) << "the sentence is longer than a line";
+    for (const int start : expected.mid(1))
+        EXPECT_EQ(sentence.at(start - 1), u' ') << "a line begins with a word";
+
+    EditedArea used;
+    QApplication::clipboard()->setText(lineOf("1+", 20000));
+    press(used.area, QKeySequence::Paste);
+    used.settle();
+    press(used.area, QKeySequence::SelectAll);
+    press(used.area, Qt::Key_Delete);
+    used.settle();
+    EXPECT_EQ(lineStarts(used), expected);
 }
 
 // Each blink of the insertion point, each paint, and each question of where a
