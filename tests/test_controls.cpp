@@ -805,10 +805,11 @@ TEST(Controls, ASentenceTypedAfterALongLineIsGoneBreaksAsOnAFreshArea)
 // Each blink of the insertion point, each paint, and each question of where a
 // character stands (the input method's, the accessibility bridge's) must not
 // go through the whole of a long line again. A hundred of them are held
-// against laying the line out once: some twice that for figures and signs,
-// an eighth for letters beyond ASCII, whose layout is dearer. Taking the line
-// apart anew each time costs 16 and 3 times; reading all of a line without
-// letters for its direction, 32 times.
+// against laying the line out once: within 4 times that for figures and signs
+// (about half of it here), within once for letters beyond ASCII, whose layout
+// is dearer (a tenth here). Taking the line apart anew each time costs 5 and
+// 1.4 times; reading all of a line without letters for its direction, 8 to
+// 15 times.
 TEST(Controls, LongLineInAnEditedAreaCostsLittleToShowAndPointAt)
 {
     const struct {
@@ -816,7 +817,7 @@ TEST(Controls, LongLineInAnEditedAreaCostsLittleToShowAndPointAt)
         QString line;
         double limit;
     } lines[] = {
-        {"figures and signs", lineOf("1+", 1000000), 10.0},
+        {"figures and signs", lineOf("1+", 1000000), 4.0},
         {"letters beyond ASCII", lineOf(QString::fromUtf8("é中"), 1000000), 1.0},
     };
     for (const auto &l : lines) {
