@@ -6,7 +6,6 @@
 #include "temporaries.h"
 
 #include <QFile>
-
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>

@@ -511,6 +511,29 @@ void dropText(TextArea &a, const QString &t)
     ASSERT_TRUE(drop.isAccepted());
 }
 
+// A key pressed and let go in `w`, with the text it types.
+void press(QWidget &w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
+{
+    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(&w, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(&w, &up);
+}
+
+// The keys of a standard command on this platform (Ctrl+V, Ctrl+Shift+Z, ...).
+void press(QWidget &w, QKeySequence::StandardKey command)
+{
+    const QKeyCombination keys = QKeySequence(command)[0];
+    press(w, keys.key(), keys.keyboardModifiers());
+}
+
+// Typed a key at a time.
+void type(QWidget &w, const QString &text)
+{
+    for (const QChar c : text)
+        press(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+}
+
 // Every road by which the user puts text into an area: a line too long to
 // wrap at words ("1+1+..." pasted, dropped, brought back by redo, typed in)
 // is wrapped anywhere, and costs about what the same amount of text with
@@ -526,10 +549,7 @@ TEST(Controls, EveryRoadIntoAnEditedAreaWrapsALongLineAnywhere)
         std::function<void(TextArea &, const QString &)> prepare, work;
     } roads[] = {
         {"Ctrl+V", [](TextArea &, const QString &t) { QApplication::clipboard()->setText(t); },
-         [](TextArea &a, const QString &) {
-             QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-             QCoreApplication::sendEvent(&a, &press);
-         }},
+         [](TextArea &a, const QString &) { press(a, QKeySequence::Paste); }},
         {"Paste command (menus, the middle button)",
          [](TextArea &, const QString &t) { QApplication::clipboard()->setText(t); },
          [](TextArea &a, const QString &) { a.paste(); }},
@@ -578,29 +598,6 @@ TEST(Controls, EveryRoadIntoAnEditedAreaWrapsALongLineAnywhere)
         a.setText("2+2");
         EXPECT_EQ(a.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere) << "short lines again";
     }
-}
-
-// A key pressed and let go in `w`, with the text it types.
-void press(QWidget &w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(&w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(&w, &up);
-}
-
-// The keys of a standard command on this platform (Ctrl+V, Ctrl+Shift+Z, ...).
-void press(QWidget &w, QKeySequence::StandardKey command)
-{
-    const QKeyCombination keys = QKeySequence(command)[0];
-    press(w, keys.key(), keys.keyboardModifiers());
-}
-
-// Typed a key at a time.
-void type(QWidget &w, const QString &text)
-{
-    for (const QChar c : text)
-        press(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 // The longest line the area's document holds (its length without the break).

@@ -1,6 +1,6 @@
 // The timed checks' own machinery: work far past its limit is stopped and
 // named, not waited for, and the stopped program leaves nothing behind.
-#include "fakes.h"
+#include "datafixtures.h"
 #include "timing.h"
 
 #include <QDir>
@@ -39,19 +39,6 @@ TEST(TimedCheckDeathTest, WorkThatDoesNotEndIsStoppedByItsName)
                 "TimedCheckDeathTest.WorkThatDoesNotEndIsStoppedByItsName: endless work: stopped");
 }
 
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-void writeText(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(text);
-}
-
 // A program stopped by a check's watchdog leaves nothing in the temporary
 // folder: its temporary home and a sandbox with a data file in it are gone.
 // A child forked for the check (the "fast" death test) shares its parent's
@@ -71,9 +58,9 @@ TEST(TimedCheckDeathTest, AStoppedCheckLeavesNothingInTheTemporaryFolder)
     const QString probe = qEnvironmentVariable(kProbe);
     const auto stopInASandbox = [&] {
         velarnix_test::Sandbox box;
-        writeText(box.path("appdata") + "/physicaldata.txt", QByteArray(1 << 20, 'x'));
-        writeText(probe + "/home", qgetenv("HOME"));
-        writeText(probe + "/sandbox", QFile::encodeName(box.dir.path()));
+        velarnix_test::writeBytes(box.path("appdata") + "/physicaldata.txt", QByteArray(1 << 20, 'x'));
+        velarnix_test::writeBytes(probe + "/home", qgetenv("HOME"));
+        velarnix_test::writeBytes(probe + "/sandbox", QFile::encodeName(box.dir.path()));
         checkEndlessWork();
     };
     const QString ourHome = qEnvironmentVariable("HOME");
@@ -83,7 +70,8 @@ TEST(TimedCheckDeathTest, AStoppedCheckLeavesNothingInTheTemporaryFolder)
         QFile::remove(probe + "/home");
         QFile::remove(probe + "/sandbox");
         EXPECT_EXIT(stopInASandbox(), ::testing::ExitedWithCode(1), "endless work: stopped");
-        const QString home = readText(probe + "/home"), sandbox = readText(probe + "/sandbox");
+        const QString home = QString::fromUtf8(velarnix_test::readBytes(probe + "/home"));
+        const QString sandbox = QString::fromUtf8(velarnix_test::readBytes(probe + "/sandbox"));
         ASSERT_TRUE(home.startsWith(QDir::tempPath() + "/")) << home.toStdString();
         ASSERT_TRUE(sandbox.startsWith(QDir::tempPath() + "/")) << sandbox.toStdString();
         EXPECT_FALSE(QFileInfo::exists(sandbox));

@@ -317,7 +317,6 @@ inline Times copyAndScan(const QString &text)
     return sampleOnce(nullptr, [&] { copyAndScanOnce(text); });
 }
 
-
 // The floor of work on a data file: reading it, decoding it and splitting it
 // into its lines (the data files end their lines with CR), each kept. One
 // sample.

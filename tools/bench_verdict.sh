@@ -13,6 +13,9 @@ set -euo pipefail
 folder=$1
 shift
 
+# A benchmark's exit status, "none" when it left none.
+status_of() { cat "$folder/$1.status" 2>/dev/null || echo none; }
+
 rows=$(mktemp)
 trap 'rm -f "$rows"' EXIT
 silent=()
@@ -23,7 +26,7 @@ for name in "$@"; do
     awk -F'\t' 'NF == 4 && ($4 == "yes" || $4 == "NO")' "$out" >>"$rows"
   fi
   ours=$(($(wc -l <"$rows") - before))
-  status=$(cat "$folder/$name.status" 2>/dev/null || echo none)
+  status=$(status_of "$name")
   missed_here=$(tail -n "$ours" "$rows" | awk -F'\t' '$4 != "yes"' | wc -l)
   if [ "$ours" -eq 0 ] || { [ "$status" != 0 ] && [ "$missed_here" -eq 0 ]; }; then
     silent+=("$name")
@@ -49,13 +52,13 @@ if [ "$missed" -eq 0 ] && [ "${#silent[@]}" -eq 0 ]; then
 fi
 # What the failing benchmarks said, less the noise of a headless session.
 for name in "$@"; do
-  if [ "$(cat "$folder/$name.status" 2>/dev/null || echo none)" != 0 ] && [ -f "$folder/$name.err" ]; then
+  if [ "$(status_of "$name")" != 0 ] && [ -f "$folder/$name.err" ]; then
     grep -v -e '^QStandardPaths' -e 'pa_context_connect' -e 'No audio device' \
       -e 'does not support propagateSizeHints' "$folder/$name.err" >&2 || true
   fi
 done
 for name in "${silent[@]}"; do
-  echo "bench.sh: $name did not answer (exit status $(cat "$folder/$name.status" 2>/dev/null || echo none))" >&2
+  echo "bench.sh: $name did not answer (exit status $(status_of "$name"))" >&2
 done
 if [ "$missed" -ne 0 ]; then
   echo "bench.sh: $missed goal(s) missed" >&2
