@@ -53,6 +53,21 @@ TextArea::TextArea(QWidget *parent) : QPlainTextEdit(parent)
         if (TextChange)
             TextChange();
     });
+    // The scroll bar counts lines: Qt finds no whole line in a view shorter
+    // than one (the calculation field, one line high, margins and all) and
+    // lets it scroll one line past the last. A text that shrank would then
+    // stay scrolled past its end, shown as an empty field. The last line can
+    // always stand at the top. Qt sets the range as the text or the view
+    // changes, and leaves it alone when it comes out as before, while the
+    // text may have lost a line: both are looked at after Qt.
+    QScrollBar *bar = verticalScrollBar();
+    const auto withinText = [this, bar] {
+        const int last = std::max(0, document()->lineCount() - 1);
+        if (bar->maximum() > last)
+            bar->setMaximum(last);
+    };
+    QObject::connect(bar, &QScrollBar::rangeChanged, this, withinText);
+    QObject::connect(m_layout, &QAbstractTextDocumentLayout::documentSizeChanged, this, withinText);
 }
 
 // The document, deleted with the area's children, outlives the area's

@@ -11,6 +11,8 @@
 #include "shell/activitylog.h"
 #include "shell/window1.h"
 
+#include <QTextCursor>
+
 namespace vx {
 
 namespace {
@@ -54,6 +56,8 @@ void query::pressEquals(Window1 &w, const QString &t)
     const textprep::FormulaField f = textprep::splitFormula(t);
     if (f.hasValues) {
         w.EditField4->setText(f.formula + ":");
+        // Ready for the next values, typed after the colon.
+        w.EditField4->moveCursor(QTextCursor::End);
         const qsizetype size = textprep::substitutedSize(f.formula, f.values);
         if (size - t.size() > kMaxValueGrowth) {
             appendLog(w, "Entered: " + t);

@@ -1,6 +1,7 @@
 // The controls' behaviour that the handlers rely on: which changes made from
 // code run a handler and which do not, and pushes of disabled buttons.
 #include "platform/controls.h"
+#include "keys.h"
 #include "timing.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 using namespace vx;
+using velarnix_test::press;
+using velarnix_test::type;
 
 TEST(Controls, PushRunsTheHandlerWhateverTheButtonsState)
 {
@@ -509,29 +512,6 @@ void dropText(TextArea &a, const QString &t)
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(a.viewport(), &drop);
     ASSERT_TRUE(drop.isAccepted());
-}
-
-// A key pressed and let go in `w`, with the text it types.
-void press(QWidget &w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString &text = {})
-{
-    QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
-    QCoreApplication::sendEvent(&w, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
-    QCoreApplication::sendEvent(&w, &up);
-}
-
-// The keys of a standard command on this platform (Ctrl+V, Ctrl+Shift+Z, ...).
-void press(QWidget &w, QKeySequence::StandardKey command)
-{
-    const QKeyCombination keys = QKeySequence(command)[0];
-    press(w, keys.key(), keys.keyboardModifiers());
-}
-
-// Typed a key at a time.
-void type(QWidget &w, const QString &text)
-{
-    for (const QChar c : text)
-        press(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 // Every road by which the user puts text into an area: a line too long to

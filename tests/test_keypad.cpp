@@ -1,10 +1,16 @@
 // The calculator keypad: the keys that add their text, "de", "pa" and
 // "clear", on the opened main window.
 #include "datafixtures.h"
+#include "keys.h"
 #include "timing.h"
 #include "window_harness.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <functional>
 
 using namespace vx;
@@ -216,6 +222,133 @@ TEST_F(KeypadTest, KeysWorkInEvaluateModeAndTheFormulaIsEvaluated)
     box.services.clipboard = "9";
     key(39)->Push();
     EXPECT_EQ(w->EditField4->Text(), "9");
+}
+
+// Whether the area shows the line that holds its insertion point: the line
+// in view at the top is one the document has, and the insertion point is
+// inside the area's view. The text it holds says nothing of this.
+::testing::AssertionResult showsItsInsertionPoint(TextArea &a)
+{
+    QCoreApplication::processEvents();
+    const int top = a.verticalScrollBar()->value();
+    const int lines = a.document()->lineCount();
+    const QTextCursor c = a.textCursor();
+    const QTextBlock b = c.block();
+    const int line = b.firstLineNumber() + b.layout()->lineForTextPosition(c.positionInBlock()).lineNumber();
+    const QRect caret = a.cursorRect();
+    const QRect view = a.viewport()->rect();
+    // Text painted: dark pixels on the field's light background.
+    const QImage painted = a.viewport()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            dark += qGray(painted.pixel(x, y)) < 128;
+    const bool empty = a.document()->isEmpty();
+    if (top < lines && line >= top && view.contains(caret.center()) && (empty || dark > 20))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the first line in view is " << top << " of " << lines
+                                         << ", the insertion point on line " << line << " at y " << caret.top()
+                                         << ".." << caret.bottom() << ", the view 0.." << view.bottom() << ", with " << dark
+                                         << " dark pixels";
+}
+
+// Every road that shortens a formula of two lines to one, in the calculation
+// field on the Calculate page, one line high: the field then shows the line
+// with the insertion point, and so it does once the user types on.
+TEST_F(KeypadTest, TheFieldShowsItsLineAfterAFormulaOfTwoLines)
+{
+    using velarnix_test::press;
+    using velarnix_test::type;
+    const QString twoLines = "(12345+67890)*2-sqrt(16)+98765/5+4321*3-1111+2222*7-3333";
+    const QString withValues = "x*y+x^2-y/3+sqrt(x)*log(y)-x*y*2:12.5;3.25;1111111111;2222222";
+    TextArea *f = nullptr;
+    const auto selectAll = [&] { press(*f, QKeySequence::SelectAll); };
+    struct Road {
+        const char *name;
+        QString formula; // typed first, then the road
+        std::function<void()> road;
+        QString typed; // typed after the road
+        QString after; // what the field holds then
+    };
+    const QList<Road> roads = {
+        {"a fresh field", "", [] {}, "12+34", "12+34"},
+        {"Ctrl+A, Delete", twoLines, [&] { selectAll(); press(*f, Qt::Key_Delete); }, "12+34", "12+34"},
+        {"Ctrl+A, Backspace", twoLines, [&] { selectAll(); press(*f, Qt::Key_Backspace); }, "12+34", "12+34"},
+        {"Ctrl+A, Cut", twoLines, [&] { selectAll(); press(*f, QKeySequence::Cut); }, "12+34", "12+34"},
+        {"Backspace held down to one line", twoLines,
+         [&] {
+             for (int i = 0; i < twoLines.size() - 10; ++i)
+                 press(*f, Qt::Key_Backspace);
+         },
+         "+1", twoLines.left(10) + "+1"},
+        {"undo", "1+2", [&] {
+             QApplication::clipboard()->setText(twoLines);
+             press(*f, QKeySequence::Paste);
+             press(*f, QKeySequence::Undo);
+         }, "+3", "1+2+3"},
+        {"redo", twoLines, [&] {
+             selectAll();
+             press(*f, Qt::Key_Delete);
+             press(*f, QKeySequence::Undo);
+             press(*f, QKeySequence::Redo);
+         }, "12+34", "12+34"},
+        {"\"clear\"", twoLines, [&] { key(35)->Push(); }, "12+34", "12+34"},
+        {"\"de\" down to one line", twoLines,
+         [&] {
+             for (int i = 0; i < twoLines.size() - 10; ++i)
+                 key(38)->Push();
+         },
+         "+1", twoLines.left(10) + "+1"},
+        {"\"=\" then \"clear\"", twoLines, [&] { w->PushButton40->Push(); key(35)->Push(); }, "12+34", "12+34"},
+        {"\"pa\" over the whole formula", twoLines, [&] {
+             selectAll();
+             box.services.clipboard = "7";
+             key(39)->Push();
+         }, "+1", "7+1"},
+        {"setting the text", twoLines, [&] { f->setText("7"); f->moveCursor(QTextCursor::End); }, "+1", "7+1"},
+        {"setting the text, the insertion point left where it goes", twoLines, [&] { f->setText("7"); }, "1+", "1+7"},
+        {"\"mr\"", twoLines,
+         [&] {
+             velarnix_test::writeBytes(appFolder() + "/VLmemory.txt", "7\r");
+             key(34)->Push();
+         },
+         "+1", "7+1"},
+        {"Evaluate's \"=\" on a formula with its values", withValues,
+         [&] {
+             w->BevelButton1->setCaption("Evaluate");
+             w->PushButton40->Push();
+             w->BevelButton1->setCaption("Calculate");
+         },
+         "1;2", withValues.section(':', 0, 0) + ":1;2"},
+        {"values dropped in Evaluate mode", withValues,
+         [&] {
+             w->BevelButton1->setCaption("Evaluate");
+             velarnix_test::drop(*w, "3;4");
+             w->BevelButton1->setCaption("Calculate");
+         },
+         "1;2", withValues.section(':', 0, 0) + ":1;2"},
+    };
+    for (const Road &r : roads) {
+        SCOPED_TRACE(r.name);
+        // A window of its own for each road: the roads meet nothing another left.
+        delete Window1::existing();
+        w = &open();
+        w->show();
+        w->ImageWell1_MouseDown(5, 5);
+        w->TabPanel2->setValue(1);
+        f = w->EditField4;
+        ASSERT_TRUE(f->isOnScreen());
+        f->setFocus();
+        type(*f, r.formula);
+        if (r.formula.size() > 40)
+            ASSERT_GE(f->document()->lineCount(), 2) << "the formula takes two lines";
+        EXPECT_TRUE(showsItsInsertionPoint(*f)) << "with the formula typed";
+        r.road();
+        EXPECT_TRUE(showsItsInsertionPoint(*f)) << "after the road";
+        type(*f, r.typed);
+        EXPECT_EQ(f->Text(), r.after);
+        EXPECT_TRUE(showsItsInsertionPoint(*f)) << "typed on";
+    }
 }
 
 } // namespace
