@@ -69,9 +69,10 @@ inline void removeLeftBehind(const std::string &folder)
     const auto digits = [](const std::string &s) {
         return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
     };
-    std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
+    std::error_code error; // other test programs add and remove folders meanwhile
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         if (name.rfind(kPrefix, 0) != 0)
             continue;
         const auto dot = name.find('.', kPrefix.size());
@@ -83,7 +84,7 @@ inline void removeLeftBehind(const std::string &folder)
         if (!digits(pid) || !digits(start) || startOf(pid) == start)
             continue;
         std::error_code ignored;
-        std::filesystem::remove_all(entry.path(), ignored);
+        std::filesystem::remove_all(entry->path(), ignored);
     }
 }
 
