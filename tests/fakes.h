@@ -3,7 +3,7 @@
 // and folders of a test's own.
 #include "platform/folders.h"
 #include "platform/services.h"
-#include "temporaries.h"
+#include "tempfolder.h"
 
 #include <QFile>
 #include <QStringList>
@@ -31,8 +31,7 @@ public:
 };
 
 // Installs recording services and points every special folder into a
-// temporary folder for the life of the object (registered in temporaries.h,
-// for a check stopped by its watchdog).
+// temporary folder for the life of the object (tempfolder.h).
 class Sandbox {
 public:
     Sandbox()
@@ -43,11 +42,9 @@ public:
         vx::folders::setOverride(K::Preferences, path("prefs"));
         vx::folders::setOverride(K::ApplicationFolder, path("app"));
         vx::folders::setOverride(K::Resources, QString(VELARNIX_SOURCE_DIR) + "/resources");
-        velarnix_temporaries::add(QFile::encodeName(dir.path()).toStdString());
     }
     ~Sandbox()
     {
-        velarnix_temporaries::forget(QFile::encodeName(dir.path()).toStdString());
         vx::Services::install(previous);
         using K = vx::folders::Kind;
         for (K k : {K::ApplicationData, K::Preferences, K::ApplicationFolder, K::Resources})
@@ -62,7 +59,7 @@ public:
     }
 
     RecordingServices services;
-    QTemporaryDir dir;
+    TempFolder dir{"sandbox"};
 
 private:
     vx::Services *previous = nullptr;

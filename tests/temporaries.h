@@ -15,8 +15,18 @@
 // A path counts only in the process that registered it: a child forked for
 // a death test shares the parent's list, and must not take the parent's
 // home with it when it is stopped.
+//
+// A program killed beyond any clean-up (a SIGKILL) still leaves its folders.
+// They are named for the process that made them, with its id and its start
+// time, so that the next test program removes them once that process is
+// gone, and never the folders of one that still runs, nor those of another
+// process that got the same id later.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <sys/types.h>
 #include <unistd.h>
@@ -24,6 +34,59 @@
 #include <vector>
 
 namespace velarnix_temporaries {
+
+// The start of every name: "velarnix-test-<pid>.<start>-<kind>-XXXXXX".
+inline const std::string kPrefix = "velarnix-test-";
+
+// When process `pid` started, in clock ticks since boot, or empty when no
+// such process runs.
+inline std::string startOf(const std::string &pid)
+{
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto name = line.rfind(')'); // the program's name may hold anything
+    if (name == std::string::npos)
+        return {};
+    std::istringstream fields(line.substr(name + 1));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) // the start time is the 22nd field
+        if (!(fields >> field))
+            return {};
+    return field;
+}
+
+// A template for a folder of this process's own, its name ending in XXXXXX.
+inline std::string folderTemplate(const std::string &kind)
+{
+    const std::string pid = std::to_string(getpid());
+    return kPrefix + pid + "." + startOf(pid) + "-" + kind + "-XXXXXX";
+}
+
+// Removes from `folder` what test programs left there whose process is gone.
+inline void removeLeftBehind(const std::string &folder)
+{
+    const auto digits = [](const std::string &s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+    };
+    std::error_code error; // other test programs add and remove folders meanwhile
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.rfind(kPrefix, 0) != 0)
+            continue;
+        const auto dot = name.find('.', kPrefix.size());
+        const auto dash = name.find('-', kPrefix.size());
+        if (dot == std::string::npos || dash == std::string::npos || dot > dash)
+            continue;
+        const std::string pid = name.substr(kPrefix.size(), dot - kPrefix.size());
+        const std::string start = name.substr(dot + 1, dash - dot - 1);
+        if (!digits(pid) || !digits(start) || startOf(pid) == start)
+            continue;
+        std::error_code ignored;
+        std::filesystem::remove_all(entry->path(), ignored);
+    }
+}
 
 struct Registry {
     std::mutex lock;

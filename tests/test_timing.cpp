@@ -1,12 +1,14 @@
-// The timed checks' own machinery: work far past its limit is stopped and
-// named, not waited for, and the stopped program leaves nothing behind.
+// The timed checks' own machinery: work far past its limit, or a floor that
+// runs away, is stopped and named, not waited for, and the stopped program
+// leaves nothing behind.
 #include "datafixtures.h"
+#include "deadline.h"
+#include "tempfolder.h"
 #include "timing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -30,8 +32,21 @@ void checkEndlessWork()
         [] { return velarnix_timing::sampleOnce(nullptr, [] { spin(1); }); });
 }
 
-// Work that never ends is cut short once it is kStop times past its limit,
-// and the test program ends naming the test and the check.
+// A check whose floor never ends, as one that runs away: the watchdog holds
+// the work against the floor and cannot see it, so the test program's time
+// limit (deadline.h) ends it. The limit is set short here, in the program
+// that is to be stopped.
+void checkEndlessFloor()
+{
+    velarnix_deadline::stopAfter(2);
+    velarnix_timing::against(
+        {"endless floor", 2.0}, [] { return velarnix_timing::sampleOnce(nullptr, [] { spin(1); }); },
+        [] { return velarnix_timing::sampleOnce(nullptr, [] { spin(1e9); }); });
+}
+
+// Work that never ends is cut short once it is kStop times past its limit; a
+// floor that never ends, at the test program's time limit. The test program
+// ends naming the test, the check, and for the limit what the test was doing.
 TEST(TimedCheckDeathTest, WorkThatDoesNotEndIsStoppedByItsName)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -39,51 +54,70 @@ TEST(TimedCheckDeathTest, WorkThatDoesNotEndIsStoppedByItsName)
                 "TimedCheckDeathTest.WorkThatDoesNotEndIsStoppedByItsName: endless work: stopped");
 }
 
-// A program stopped by a check's watchdog leaves nothing in the temporary
-// folder: its temporary home and a sandbox with a data file in it are gone.
-// A child forked for the check (the "fast" death test) shares its parent's
-// home, which stays; the sandbox it made is gone.
+TEST(TimedCheckDeathTest, AFloorThatDoesNotEndIsStoppedByItsName)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(checkEndlessFloor(), ::testing::ExitedWithCode(1),
+                "TimedCheckDeathTest.AFloorThatDoesNotEndIsStoppedByItsName: stopped: still running at the test "
+                "program's time limit of 2 s, in the floor of the timed check \"endless floor\"");
+}
+
+// A program stopped by a check's watchdog, or at its time limit, leaves
+// nothing in the temporary folder: its temporary home and a sandbox with a
+// data file in it are gone. A child forked for the check (the "fast" death
+// test) shares its parent's home, which stays; the sandbox it made is gone.
 TEST(TimedCheckDeathTest, AStoppedCheckLeavesNothingInTheTemporaryFolder)
 {
     // The stopped program writes the paths it had into a folder that the
     // test makes; a child started anew (the "threadsafe" death test) runs
     // this test from its start and finds the folder in its environment.
     const char *const kProbe = "VELARNIX_STOPPED_CHECK_PROBE";
-    std::optional<QTemporaryDir> made;
+    std::optional<velarnix_test::TempFolder> made;
     if (qEnvironmentVariableIsEmpty(kProbe)) {
-        made.emplace();
+        made.emplace("probe");
         ASSERT_TRUE(made->isValid());
         qputenv(kProbe, QFile::encodeName(made->path()));
     }
     const QString probe = qEnvironmentVariable(kProbe);
-    const auto stopInASandbox = [&] {
+    const struct {
+        void (*check)();
+        const char *stopped;
+    } stops[] = {
+        {checkEndlessWork, "endless work: stopped"},
+        {checkEndlessFloor, "time limit of 2 s, in the floor of the timed check \"endless floor\""},
+    };
+    const auto stopInASandbox = [&](void (*check)()) {
         velarnix_test::Sandbox box;
         velarnix_test::writeBytes(box.path("appdata") + "/physicaldata.txt", QByteArray(1 << 20, 'x'));
         velarnix_test::writeBytes(probe + "/home", qgetenv("HOME"));
         velarnix_test::writeBytes(probe + "/sandbox", QFile::encodeName(box.dir.path()));
-        checkEndlessWork();
+        check();
     };
     const QString ourHome = qEnvironmentVariable("HOME");
-    for (const char *style : {"threadsafe", "fast"}) {
-        SCOPED_TRACE(style);
-        GTEST_FLAG_SET(death_test_style, style);
-        QFile::remove(probe + "/home");
-        QFile::remove(probe + "/sandbox");
-        EXPECT_EXIT(stopInASandbox(), ::testing::ExitedWithCode(1), "endless work: stopped");
-        const QString home = QString::fromUtf8(velarnix_test::readBytes(probe + "/home"));
-        const QString sandbox = QString::fromUtf8(velarnix_test::readBytes(probe + "/sandbox"));
-        ASSERT_TRUE(home.startsWith(QDir::tempPath() + "/")) << home.toStdString();
-        ASSERT_TRUE(sandbox.startsWith(QDir::tempPath() + "/")) << sandbox.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(sandbox));
-        if (std::string(style) == "fast") {
-            EXPECT_EQ(home, ourHome);
-            EXPECT_TRUE(QFileInfo::exists(home));
-        } else {
-            EXPECT_NE(home, ourHome);
-            EXPECT_FALSE(QFileInfo::exists(home));
+    for (const auto &stop : stops) {
+        for (const char *style : {"threadsafe", "fast"}) {
+            SCOPED_TRACE(std::string(style) + ", " + stop.stopped);
+            GTEST_FLAG_SET(death_test_style, style);
+            QFile::remove(probe + "/home");
+            QFile::remove(probe + "/sandbox");
+            EXPECT_EXIT(stopInASandbox(stop.check), ::testing::ExitedWithCode(1), stop.stopped);
+            if (!made)
+                continue; // a child started anew only goes on to the stop it is to make
+            const QString home = QString::fromUtf8(velarnix_test::readBytes(probe + "/home"));
+            const QString sandbox = QString::fromUtf8(velarnix_test::readBytes(probe + "/sandbox"));
+            ASSERT_TRUE(home.startsWith(QDir::tempPath() + "/")) << home.toStdString();
+            ASSERT_TRUE(sandbox.startsWith(QDir::tempPath() + "/")) << sandbox.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(sandbox));
+            if (std::string(style) == "fast") {
+                EXPECT_EQ(home, ourHome);
+                EXPECT_TRUE(QFileInfo::exists(home));
+            } else {
+                EXPECT_NE(home, ourHome);
+                EXPECT_FALSE(QFileInfo::exists(home));
+            }
         }
     }
-    EXPECT_TRUE(QFileInfo::exists(probe)); // what was not registered stays
+    EXPECT_TRUE(QFileInfo::exists(probe)); // what the stopped program did not make stays
     qunsetenv(kProbe);
 }
 

@@ -19,8 +19,10 @@
 // short by a watchdog that names the check and ends the test program, so
 // that work grown out of proportion fails by its check's name within moments
 // instead of running on for minutes; what the program registered in the
-// temporary folder (temporaries.h) is removed first. A check that ends prints
-// its figure.
+// temporary folder (temporaries.h) is removed first. A floor has nothing to
+// be held against: one that runs away meets the test program's time limit
+// (deadline.h), which names it. A check that ends prints its figure.
+#include "deadline.h"
 #include "temporaries.h"
 
 #include <QElapsedTimer>
@@ -101,20 +103,6 @@ struct Limit {
     double times = 0;
 };
 
-// The test running now, "Suite.Name", or empty outside a test.
-inline std::string currentTest()
-{
-    const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
-    return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string();
-}
-
-// What names a check's program in what it prints: the test, or the program.
-inline std::string checkOwner()
-{
-    const std::string test = currentTest();
-    return test.empty() ? std::string(program_invocation_short_name) : test;
-}
-
 // Prints a check's figure, and records it as a property of the test (in the
 // test's XML report) when a test is running.
 inline void reportFigure(const Limit &limit, double figure, const char *of, double workMs, double floorMs,
@@ -124,7 +112,7 @@ inline void reportFigure(const Limit &limit, double figure, const char *of, doub
                 limit.what.c_str(), figure, of, limit.times, workMs, floorMs,
                 stopped ? ", stopped: far past the limit" : "");
     std::fflush(stdout);
-    if (!currentTest().empty()) {
+    if (!velarnix_deadline::currentTest().empty()) {
         std::string key;
         for (const char c : limit.what)
             key += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -193,7 +181,7 @@ private:
                 std::fprintf(stderr,
                              "%s: %s: stopped: a sample of the work passed %.0f ms of processor time, %g times its "
                              "limit of %g x a floor of %.2f ms\n",
-                             checkOwner().c_str(), m_limit.what.c_str(), spent, kStop, m_limit.times,
+                             velarnix_deadline::owner().c_str(), m_limit.what.c_str(), spent, kStop, m_limit.times,
                              m_floorMs.load());
                 std::fflush(stderr);
                 std::fflush(stdout);
@@ -285,10 +273,15 @@ inline Against against(const Limit &limit, const std::function<Times()> &work, c
     Against a;
     a.limit = limit;
     Watchdog dog(limit);
-    a.floor.keepBest(floor());
+    // For the message of a test stopped at its time limit (deadline.h).
+    const auto measure = [&](const char *part, const std::function<Times()> &what) {
+        const velarnix_deadline::Doing doing(std::string(part) + " of the timed check \"" + limit.what + "\"");
+        return what();
+    };
+    a.floor.keepBest(measure("the floor", floor));
     for (int i = 0; i < runs; ++i) {
         dog.beginSample(a.floor.cpuMs);
-        const Times w = work();
+        const Times w = measure("the work", work);
         dog.endSample();
         a.work.keepBest(w);
         if (w.cpuMs > kStop * limit.times * a.floor.cpuMs) {
@@ -296,7 +289,7 @@ inline Against against(const Limit &limit, const std::function<Times()> &work, c
             break;
         }
         if (i + 1 < runs)
-            a.floor.keepBest(floor());
+            a.floor.keepBest(measure("the floor", floor));
     }
     reportFigure(limit, a.ratio(), floorName, a.work.cpuMs, a.floor.cpuMs, a.stopped);
     return a;

@@ -22,8 +22,10 @@ public:
     {
         for (int i = 1; i < argc; ++i)
             m_goals = m_goals || std::strcmp(argv[i], "--goals") == 0;
-        if (!m_goals)
+        if (!m_goals) { // under CTest, held to its TIMEOUT
             steadyHeap();
+            velarnix_deadline::stopAfter(VELARNIX_TEST_LIMIT_S);
+        }
     }
 
     bool goals() const { return m_goals; }

@@ -2,6 +2,7 @@
 // in the data folder, also when it cannot finish.
 #include "datatext.h"
 #include "menubar1.h"
+#include "tempfolder.h"
 #include "window1.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <unistd.h>
 
 using namespace installer_test;
@@ -37,7 +37,7 @@ public:
     QString file(const char *name) const { return folder() + "/" + name; }
 
 private:
-    QTemporaryDir dir_;
+    velarnix_test::TempFolder dir_{"data-home"};
     QByteArray saved_;
     QString path_;
 };

@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Runs a test program with the slow-hash library preloaded (slowhash.cpp) and
-# fails unless the program passes and the library slowed at least one call:
-# a run in which the hash was never slowed would check nothing.
+# Runs a test program with the slow-hash library preloaded (slowhash.cpp).
+# The probe runs first under the library and fails unless the library slows
+# the seeded calls of the string hash by about the time asked, and not the
+# unseeded ones (probe.cpp); then the program must pass, and the library
+# must have slowed at least one of its calls: a run in which the hash was
+# never slowed would check nothing.
 #
-#   run.sh LIBRARY PROGRAM [ARGS...]
+#   run.sh LIBRARY PROBE PROGRAM [ARGS...]
 set -euo pipefail
 lib=$1
-shift
+probe=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if ! LD_PRELOAD=$lib "$probe"; then
+  echo "slowhash: the library does not slow the string hash as asked: the checks below would run on a fast hash" >&2
+  exit 1
+fi
 status=0
 LD_PRELOAD=$lib VELARNIX_SLOW_HASH_REPORT=$work/slowed "$@" || status=$?
 if [ "$status" -ne 0 ]; then

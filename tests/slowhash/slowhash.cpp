@@ -1,11 +1,15 @@
 // Loaded with LD_PRELOAD, this makes Qt's seeded string hash as slow as it is
-// on processors where it is slowest (some 300 ns a call, where most take a
-// few), so that a timed check can show its figure does not rest on the speed
-// of that hash. Calls with seed 0 keep their speed: that is the unseeded hash,
-// which the program does not use for its own tables.
+// on processors where it is slowest (kSlowHashNs, some 300 ns a call, where
+// most take a few), so that a timed check can show its figure does not rest
+// on the speed of that hash. Calls with seed 0 keep their speed: that is the
+// unseeded hash, which the program does not use for its own tables.
 //
 // The number of calls slowed is written at exit to the file named by
-// VELARNIX_SLOW_HASH_REPORT, so that a run can tell the library was in effect.
+// VELARNIX_SLOW_HASH_REPORT, so that a run can tell the library was in
+// effect; probe.cpp shows that what it slows are the seeded calls, by about
+// kSlowHashNs each.
+#include "slowhash.h"
+
 #include <QStringView>
 #include <atomic>
 #include <cstdio>
@@ -56,7 +60,7 @@ struct Report {
 size_t qHash(QStringView key, size_t seed) noexcept
 {
     if (seed != 0) {
-        spin(300);
+        spin(kSlowHashNs);
         ++g_slowed;
     }
     return qtHash()(key, seed);
