@@ -19,7 +19,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <string>
@@ -108,11 +107,7 @@ inline void stopAfter(double seconds)
         held.unlock();
         std::fprintf(stderr, "%s: stopped: still running at the test program's time limit of %.0f s, %s\n",
                      owner().c_str(), seconds, doing.c_str());
-        std::fflush(stderr);
-        std::fflush(stdout);
-        // _Exit runs no destructor, and the test cannot be waited for.
-        velarnix_temporaries::removeAll();
-        std::_Exit(1);
+        velarnix_temporaries::endProgram();
     }).detach();
 }
 

@@ -5,7 +5,6 @@
 #include "platform/services.h"
 #include "tempfolder.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>

@@ -23,6 +23,8 @@
 // process that got the same id later.
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -131,6 +133,18 @@ inline void removeAll()
              ++attempt)
             std::filesystem::remove_all(path, error);
     }
+}
+
+// Ends the program from a thread beside its work, for a check's watchdog or
+// the program's time limit, once it has said why: what it printed goes out,
+// what it registered goes, and it exits failing. _Exit runs no destructor,
+// and the work cannot be waited for.
+[[noreturn]] inline void endProgram()
+{
+    std::fflush(stderr);
+    std::fflush(stdout);
+    removeAll();
+    std::_Exit(1);
 }
 
 } // namespace velarnix_temporaries

@@ -183,11 +183,7 @@ private:
                              "limit of %g x a floor of %.2f ms\n",
                              velarnix_deadline::owner().c_str(), m_limit.what.c_str(), spent, kStop, m_limit.times,
                              m_floorMs.load());
-                std::fflush(stderr);
-                std::fflush(stdout);
-                // _Exit runs no destructor, and the work cannot be waited for.
-                velarnix_temporaries::removeAll();
-                std::_Exit(1);
+                velarnix_temporaries::endProgram();
             }
         }
     }
