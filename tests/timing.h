@@ -13,14 +13,22 @@
 // repeated until it is that long, so no timer's grain ever turns a ratio into
 // a time. The work and its floor are sampled in turn, each keeping its best.
 //
+// Processor time can stall: a virtual machine that keeps no steal time counts
+// a pause of its processor by the host as time of the thread that was
+// running, and a long page fault counts too. A stall of a few hundred
+// milliseconds spoils the sample it falls in, and no more: a check keeps the
+// best of its samples, is judged on no single one, and its watchdog leaves
+// room for a stall (kStallMs).
+//
 // A check that names its limit (Limit) measures its floor first and stops as
-// soon as the work is far past it: a sample kStop times past the limit is not
-// taken again, and a sample still running at kStop times the limit is cut
-// short by a watchdog that names the check and ends the test program, so
-// that work grown out of proportion fails by its check's name within moments
-// instead of running on for minutes; what the program registered in the
-// temporary folder (temporaries.h) is removed first. A floor has nothing to
-// be held against: one that runs away meets the test program's time limit
+// soon as the work stays far past it: once the best of two or more samples
+// is kStop times past the limit, no more are taken, and a sample still
+// running at kStop times the limit and a stall on top is cut short by a
+// watchdog that names the check and ends the test program, so that work
+// grown out of proportion fails by its check's name within moments instead
+// of running on for minutes; what the program registered in the temporary
+// folder (temporaries.h) is removed first. A floor has nothing to be held
+// against: one that runs away meets the test program's time limit
 // (deadline.h), which names it. A check that ends prints its figure.
 #include "deadline.h"
 #include "temporaries.h"
@@ -93,9 +101,15 @@ constexpr double kFlatLimit = 8.0;
 // quadratic step costs some 4,096 times.
 constexpr int kApart = 64;
 constexpr double kApartLimit = 640.0;
-// A sample this many times past its check's limit ends the check: it is not
-// taken again, and one still running when it gets there is cut short.
+// Work this many times past its check's limit ends the check: once the best
+// of two samples is there, no more are taken, and a sample still running
+// when it gets there (and kStallMs on) is cut short.
 constexpr double kStop = 3.0;
+// The processor time a stall of the machine may add to one sample, on top of
+// what the watchdog allows the work: a stall lasts a few hundred
+// milliseconds, and work that does not end is still cut short within
+// seconds.
+constexpr double kStallMs = 1000.0;
 
 // What a check holds a figure to, and the check's name in what it prints.
 struct Limit {
@@ -124,9 +138,9 @@ inline void reportFigure(const Limit &limit, double figure, const char *of, doub
 
 // Watches the processor time of the thread that made it. While a sample of
 // the work is under way, the time of its timed runs (not what prepares or
-// checks them) is added up, and a sample that runs past its budget ends the
-// program with the check's name: the work cannot be stopped in the middle,
-// and would otherwise run on.
+// checks them) is added up, and a sample that runs past its budget (kStop
+// times the limit, and room for a stall) ends the program with the check's
+// name: the work cannot be stopped in the middle, and would otherwise run on.
 class Watchdog;
 inline thread_local Watchdog *t_watching = nullptr; // the sample under way, if any
 
@@ -150,7 +164,7 @@ public:
     void beginSample(double floorMs)
     {
         m_floorMs = floorMs;
-        m_budgetMs = kStop * m_limit.times * std::max(floorMs, kMinSampleMs);
+        m_budgetMs = kStop * m_limit.times * std::max(floorMs, kMinSampleMs) + kStallMs;
         m_spentMs = 0;
         t_watching = this;
     }
@@ -180,9 +194,9 @@ private:
             if (m_running && spent > m_budgetMs) {
                 std::fprintf(stderr,
                              "%s: %s: stopped: a sample of the work passed %.0f ms of processor time, %g times its "
-                             "limit of %g x a floor of %.2f ms\n",
+                             "limit of %g x a floor of %.2f ms and %.0f ms for a stall\n",
                              velarnix_deadline::owner().c_str(), m_limit.what.c_str(), spent, kStop, m_limit.times,
-                             m_floorMs.load());
+                             m_floorMs.load(), kStallMs);
                 velarnix_temporaries::endProgram();
             }
         }
@@ -249,7 +263,7 @@ inline Times bestTimes(int runs, const std::function<void()> &prepare, const std
 struct Against {
     Times work, floor;
     Limit limit;
-    bool stopped = false; // a sample was kStop times past the limit
+    bool stopped = false; // the best of two or more samples was kStop times past the limit
     double ratio() const { return work.cpuMs / floor.cpuMs; }
     bool within() const { return !stopped && ratio() <= limit.times; }
 };
@@ -260,8 +274,9 @@ inline std::ostream &operator<<(std::ostream &o, const Against &a)
              << a.work.cpuMs << " ms against " << a.floor.cpuMs << " ms)" << (a.stopped ? ", stopped" : "");
 }
 
-// The floor first, then the work and the floor in turn; stops once a sample
-// of the work is kStop times past the limit, and prints the figure against
+// The floor first, then the work and the floor in turn; stops once the best
+// of two or more samples of the work is kStop times past the limit (one such
+// sample may be a stall, and is taken again), and prints the figure against
 // the floor, which `floorName` names.
 inline Against against(const Limit &limit, const std::function<Times()> &work, const std::function<Times()> &floor,
                        int runs = kRuns, const char *floorName = "its floor")
@@ -280,7 +295,7 @@ inline Against against(const Limit &limit, const std::function<Times()> &work, c
         const Times w = measure("the work", work);
         dog.endSample();
         a.work.keepBest(w);
-        if (w.cpuMs > kStop * limit.times * a.floor.cpuMs) {
+        if (i > 0 && a.work.cpuMs > kStop * limit.times * a.floor.cpuMs) {
             a.stopped = true;
             break;
         }
