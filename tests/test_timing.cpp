@@ -51,8 +51,8 @@ void checkEndlessFloor()
 
 // Work that never ends is cut short once it is kStop times past its limit,
 // and the room for a stall on top; a floor that never ends, at the test
-// program's time limit. The test program
-// ends naming the test, the check, and for the limit what the test was doing.
+// program's time limit. The test program ends naming the test, the check,
+// and for the limit what the test was doing.
 TEST(TimedCheckDeathTest, WorkThatDoesNotEndIsStoppedByItsName)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
